@@ -1,0 +1,59 @@
+#pragma once
+// The seam between the system and the person at the screen: every message box and file
+// dialog goes through a Prompter. The desktop program shows real dialogs; tests answer
+// from a script; the command-line tool writes messages to standard error.
+#include <QString>
+
+namespace tavro {
+
+// The title of every box whose own title is not given.
+inline const QString kAppTitle = QStringLiteral("TAVRO");
+
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // A modal message box. Returns the button pressed (Ok for an Ok box).
+    virtual Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+
+    // Standard open/save dialogs. `filter` uses Qt's form ("TLX File (*.tlx)").
+    // An empty result means the user cancelled.
+    virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+
+    // Convenience for an Ok box.
+    void inform(const QString& text, const QString& title = kAppTitle, Icon icon = Icon::None)
+    {
+        message(text, title, Buttons::Ok, icon);
+    }
+};
+
+// Answers every question with its default and shows nothing: Ok, No, Cancel.
+class SilentPrompter final : public Prompter {
+public:
+    Answer message(const QString&, const QString&, Buttons b, Icon) override
+    {
+        return b == Buttons::Ok ? Answer::Ok : (b == Buttons::YesNo ? Answer::No : Answer::Cancel);
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// The one-second waits (splash, highlight of a changed item) go through a clock that
+// tests set to zero.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual void Pause(double seconds) = 0;
+};
+
+class NoWaitClock final : public Clock {
+public:
+    void Pause(double) override {}
+};
+
+} // namespace tavro

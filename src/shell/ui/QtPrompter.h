@@ -1,0 +1,26 @@
+#pragma once
+#include "shell/Prompter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tavro {
+
+// Real message boxes and file dialogs, over the active window.
+class QtPrompter final : public Prompter {
+public:
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& dir, const QString& filter) override;
+};
+
+// Pause blocks the user-interface thread; window events wait until it returns.
+class QtClock final : public Clock {
+public:
+    void Pause(double seconds) override;
+};
+
+// Centres a window on the screen it is on.
+void centreOnScreen(QWidget* w);
+
+} // namespace tavro

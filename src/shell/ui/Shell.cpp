@@ -1,0 +1,179 @@
+#include "shell/ui/Shell.h"
+
+#include "channelmap/ui/ChannelMapWindow.h"
+#include "configlist/ui/FileManagerWindow.h"
+#include "installer/ui/InstallerWindow.h"
+#include "shell/StartUp.h"
+#include "shell/ui/SplashWindow.h"
+#include "store/StoreUtils.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+namespace tavro {
+
+Shell::Shell(Session& session, QSettings& settings) : s_(session), settings_(settings) {}
+
+Shell::~Shell()
+{
+    // Windows left at the end of a run (or of a test) go with the shell.
+    delete frmFileMgr_.data();
+    delete frmInstall_.data();
+    delete frmMain_.data();
+    delete frmSplash_.data();
+}
+
+ChannelMapWindow* Shell::channelMap() const { return frmMain_; }
+FileManagerWindow* Shell::fileManager() const { return frmFileMgr_; }
+InstallerWindow* Shell::installer() const { return frmInstall_; }
+SplashWindow* Shell::splash() const { return frmSplash_; }
+
+QAction* Shell::addEntry(QMenu* menu, const char* objectName, const QString& text, const QKeySequence& shortcut)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(objectName));
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+bool Shell::Start_Up(const QStringList& arguments)
+{
+    if (auto err = Create_Working_Database(s_.paths)) {
+        s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
+        return false;
+    }
+
+    frmSplash_ = new SplashWindow;
+    frmSplash_->showSplash();
+    s_.clock->Pause(1.0);
+
+    frmMain_ = new ChannelMapWindow(*this);
+
+    frmSplash_->close();
+
+    try {
+        Clear_List_Database(s_);
+        Reset_All(s_);
+    } catch (const std::exception& e) {
+        s_.ui->message(QStringLiteral("TAVRO cannot start.\n\nThe databases of the application folder cannot be "
+                                      "prepared (%1).")
+                           .arg(QString::fromUtf8(e.what())),
+                       kAppTitle, Buttons::Ok, Icon::Critical);
+        delete frmMain_.data();
+        return false;
+    }
+
+    frmMain_->setPortSettings(Port_Settings_Text(settings_));
+    s_.profile.Mark_Non_Default = true;
+    s_.shell.Auto_Increment = true;
+
+    Show_File_Manager(nullptr);
+    Q_UNUSED(arguments); // the command-line TLX file is opened once TLX reading is in place
+    return true;
+}
+
+FileManagerWindow* Shell::createFileManager()
+{
+    if (!frmFileMgr_)
+        frmFileMgr_ = new FileManagerWindow(*this);
+    return frmFileMgr_;
+}
+
+InstallerWindow* Shell::createInstaller()
+{
+    if (!frmInstall_)
+        frmInstall_ = new InstallerWindow(*this);
+    return frmInstall_;
+}
+
+void Shell::leave(QWidget* source)
+{
+    if (!source)
+        return;
+    if (source == frmMain_) {
+        frmMain_->hide();
+        return;
+    }
+    if (source == frmFileMgr_)
+        s_.shell.Switching_FileMgr = true;
+    else if (source == frmInstall_)
+        s_.shell.Switching_Install = true;
+    source->close();
+}
+
+void Shell::Show_File_Manager(QWidget* source)
+{
+    createFileManager()->show();
+    frmFileMgr_->raise();
+    frmFileMgr_->activateWindow();
+    leave(source);
+}
+
+void Shell::Show_Installer(QWidget* source)
+{
+    createInstaller()->show();
+    frmInstall_->raise();
+    frmInstall_->activateWindow();
+    leave(source);
+}
+
+void Shell::Show_Channel_Map(QWidget* source)
+{
+    frmMain_->LVW_RFMAP();
+    frmMain_->LVW_IPMAP();
+    frmMain_->Check_RML_Status();
+    frmMain_->show();
+    frmMain_->raise();
+    frmMain_->activateWindow();
+    leave(source);
+}
+
+void Shell::About()
+{
+    if (!frmSplash_)
+        frmSplash_ = new SplashWindow;
+    frmSplash_->showAbout();
+}
+
+bool Shell::Exit_Procedure()
+{
+    s_.shell.Exit_Cancelled = false;
+    s_.tlx.List_Save_Cancelled = false;
+
+    if (!s_.list.List_Saved) {
+        const Answer a = s_.ui->message(
+            QStringLiteral("Do you want to save the TAVRO Configuration List changes to a TAVRO Configuration File (.tlx)?"),
+            QStringLiteral("TAVRO Configuration File"), Buttons::YesNoCancel, Icon::None);
+        if (a == Answer::Yes) {
+            if (s_.list.List_Has_Items && Save_List && !Save_List())
+                s_.tlx.List_Save_Cancelled = true;
+        } else if (a == Answer::Cancel) {
+            s_.shell.Exit_Cancelled = true;
+        }
+    }
+
+    if (s_.tlx.List_Save_Cancelled || s_.shell.Exit_Cancelled) {
+        s_.shell.Exit_Cancelled = true;
+        return false;
+    }
+    s_.shell.Exit_Cancelled = false;
+    return true;
+}
+
+void Shell::Channel_Map_Closed()
+{
+    ended_ = true;
+    Q_EMIT runEnded();
+}
+
+bool Shell::Close_Channel_Map()
+{
+    if (!frmMain_)
+        return true;
+    frmMain_->close();
+    return ended_;
+}
+
+} // namespace tavro

@@ -1,0 +1,116 @@
+#include "store/Db.h"
+
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace tavro::db {
+
+QString text(const SQLite::Column& c)
+{
+    return c.isNull() ? QString() : QString::fromUtf8(c.getText());
+}
+
+std::optional<int> optInt(const SQLite::Column& c)
+{
+    if (c.isNull())
+        return std::nullopt;
+    return c.getInt();
+}
+
+std::optional<QString> optText(const SQLite::Column& c)
+{
+    if (c.isNull())
+        return std::nullopt;
+    return QString::fromUtf8(c.getText());
+}
+
+static void configure(SQLite::Database& db)
+{
+    db.setBusyTimeout(2000);
+}
+
+SQLite::Database openWrite(const QString& path)
+{
+    SQLite::Database db(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_URI);
+    configure(db);
+    return db;
+}
+
+SQLite::Database openRead(const QString& path)
+{
+    SQLite::Database db(utf8(path), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    configure(db);
+    return db;
+}
+
+SQLite::Database openUntrusted(const QString& path)
+{
+    SQLite::Database db(utf8(path), SQLite::OPEN_READONLY);
+    configure(db);
+    sqlite3* h = db.getHandle();
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    // Reading the schema here turns "not a database" into an exception at once.
+    db.exec("SELECT count(*) FROM sqlite_master");
+    return db;
+}
+
+std::string quoteIdent(const QString& name)
+{
+    std::string out = "\"";
+    for (char c : utf8(name)) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::optional<QString> findTable(SQLite::Database& db, const QString& name)
+{
+    SQLite::Statement q(db, "SELECT name FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE");
+    q.bind(1, utf8(name));
+    if (q.executeStep())
+        return text(q.getColumn(0));
+    return std::nullopt;
+}
+
+int columnCount(SQLite::Database& db, const QString& table)
+{
+    SQLite::Statement q(db, "SELECT count(*) FROM pragma_table_info(?)");
+    q.bind(1, utf8(table));
+    q.executeStep();
+    return q.getColumn(0).getInt();
+}
+
+int rowCount(SQLite::Database& db, const QString& table)
+{
+    SQLite::Statement q(db, "SELECT count(*) FROM " + quoteIdent(table));
+    q.executeStep();
+    return q.getColumn(0).getInt();
+}
+
+Attach::Attach(SQLite::Database& db, const QString& path, const char* alias, bool readOnly) : db_(db), alias_(alias)
+{
+    // A file: URI with mode=ro keeps the attached file read-only.
+    const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                        (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+    SQLite::Statement q(db_, "ATTACH DATABASE ? AS " + alias_);
+    q.bind(1, utf8(uri));
+    q.exec();
+}
+
+Attach::~Attach()
+{
+    try {
+        db_.exec("DETACH DATABASE " + alias_);
+    } catch (const SQLite::Exception&) {
+        // The connection closes right after; nothing to keep.
+    }
+}
+
+} // namespace tavro::db

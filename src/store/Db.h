@@ -1,0 +1,48 @@
+#pragma once
+// Thin helpers over SQLiteCpp. Every operation opens the database it needs and closes it
+// before it returns; no handle outlives one operation.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace tavro::db {
+
+inline std::string utf8(const QString& s) { return s.toStdString(); }
+QString text(const SQLite::Column& c); // Null reads as an empty text
+std::optional<int> optInt(const SQLite::Column& c);
+std::optional<QString> optText(const SQLite::Column& c);
+
+// An existing database of the application folder, for reading and writing.
+SQLite::Database openWrite(const QString& path);
+// An existing database of the application folder, for reading.
+SQLite::Database openRead(const QString& path);
+// A file the user picked: read-only, defensive, no trusted schema. Throws when the
+// file is not a database.
+SQLite::Database openUntrusted(const QString& path);
+
+// Quotes a name as an SQL identifier.
+std::string quoteIdent(const QString& name);
+
+// The stored name of a table, matched without regard to letter case, or nothing.
+std::optional<QString> findTable(SQLite::Database& db, const QString& name);
+// Number of columns of an existing table.
+int columnCount(SQLite::Database& db, const QString& table);
+int rowCount(SQLite::Database& db, const QString& table);
+
+// Attaches another database file under `alias` for the life of the guard.
+class Attach {
+public:
+    Attach(SQLite::Database& db, const QString& path, const char* alias, bool readOnly = true);
+    ~Attach();
+    Attach(const Attach&) = delete;
+    Attach& operator=(const Attach&) = delete;
+
+private:
+    SQLite::Database& db_;
+    std::string alias_;
+};
+
+} // namespace tavro::db

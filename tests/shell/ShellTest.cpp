@@ -1,0 +1,278 @@
+// Start-up, hand-over between the main windows, About and the exit question, driven
+// through the windows' menus and the scripted prompter.
+#include "channelmap/ui/ChannelMapWindow.h"
+#include "configlist/ui/FileManagerWindow.h"
+#include "installer/ui/InstallerWindow.h"
+#include "shell/ui/Shell.h"
+#include "shell/ui/SplashWindow.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tavro;
+using tavro::test::AppFolder;
+using tavro::test::exec;
+using tavro::test::scalar;
+
+namespace {
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings = std::make_unique<QSettings>(app.dir() + "/settings.ini", QSettings::IniFormat);
+        shell = std::make_unique<Shell>(app.session(), *settings);
+    }
+
+    void start()
+    {
+        ASSERT_TRUE(shell->Start_Up({}));
+    }
+
+    // Triggers a menu entry of a window by its design name.
+    static void trigger(QWidget* window, const char* entry)
+    {
+        auto* a = window->findChild<QAction*>(QString::fromLatin1(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        ASSERT_TRUE(a->isEnabled()) << entry;
+        a->trigger();
+    }
+
+    // The main windows on screen.
+    QStringList shownMainWindows() const
+    {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+                names << w->objectName();
+        return names;
+    }
+
+    Session& s() { return app.session(); }
+
+    AppFolder app;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<Shell> shell;
+};
+
+} // namespace
+
+TEST_F(ShellTest, StartUpShowsTheFileManagerOverAFreshStore)
+{
+    // Whatever a previous run left behind is gone after start-up.
+    exec(s().paths.working, "INSERT INTO RF_Channel_Map (Logical) VALUES (9); UPDATE Install SET InsVal = 1");
+    exec(s().paths.list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                         "VALUES (4, 42, 12, 1, 1, '7')");
+    settings->setValue("Properties/CommPort", "3");
+
+    start();
+
+    EXPECT_EQ(shownMainWindows(), QStringList{"frmFileMgr"});
+    ASSERT_NE(shell->fileManager(), nullptr);
+    EXPECT_EQ(shell->fileManager()->windowTitle(), "TAVRO File Manager");
+    ASSERT_NE(shell->channelMap(), nullptr);
+    EXPECT_FALSE(shell->channelMap()->isVisible());
+    EXPECT_EQ(shell->channelMap()->windowTitle(), "TAVRO Channel Map Configuration Utility");
+    EXPECT_FALSE(shell->splash()->isVisible());
+    EXPECT_EQ(shell->channelMap()->findChild<QLabel*>("Settings")->text(), "Settings: COM3 9600,n,8,1");
+
+    QFile working(s().paths.working), empty(s().paths.empty);
+    ASSERT_TRUE(working.open(QIODevice::ReadOnly) && empty.open(QIODevice::ReadOnly));
+    EXPECT_EQ(working.readAll(), empty.readAll());
+    EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM Setup_Menu"), 0);
+    EXPECT_TRUE(s().list.List_Saved);
+    EXPECT_FALSE(s().list.List_Has_Items);
+    EXPECT_TRUE(s().profile.Mark_Non_Default);
+    EXPECT_TRUE(s().shell.Auto_Increment);
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST_F(ShellTest, WindowsHandOverSoThatOneMainWindowShows)
+{
+    start();
+
+    trigger(shell->fileManager(), "MnuChannelMap");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownMainWindows(), QStringList{"frmMain"});
+    EXPECT_EQ(shell->fileManager(), nullptr); // left windows are destroyed
+    EXPECT_FALSE(shell->runHasEnded());
+
+    trigger(shell->channelMap(), "MnuInstall");
+    EXPECT_EQ(shownMainWindows(), QStringList{"frmInstall"});
+    EXPECT_EQ(shell->installer()->windowTitle(), "TAVRO Installer Menu Configuration Utility");
+    EXPECT_FALSE(s().shell.Switching_Install);
+
+    trigger(shell->installer(), "MnuFileMgr");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownMainWindows(), QStringList{"frmFileMgr"});
+    EXPECT_EQ(shell->installer(), nullptr);
+    EXPECT_FALSE(s().shell.Switching_FileMgr); // the new window cleared its own flag
+
+    trigger(shell->fileManager(), "MnuInstall");
+    trigger(shell->installer(), "MnuChannelMap");
+    trigger(shell->channelMap(), "MnuFileMgr");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shownMainWindows(), QStringList{"frmFileMgr"});
+    EXPECT_FALSE(shell->runHasEnded());
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST_F(ShellTest, MenusCarryTheirCaptionsAndShortcuts)
+{
+    start();
+    trigger(shell->fileManager(), "MnuChannelMap");
+    struct Entry {
+        const char* window;
+        const char* name;
+        const char* text;
+        const char* shortcut;
+    };
+    const Entry entries[] = {
+        {"frmMain", "MnuNew", "&New ", "Ctrl+N"},         {"frmMain", "MnuOpen", "&Open ", "Ctrl+O"},
+        {"frmMain", "MnuExit", "E&xit", ""},              {"frmMain", "MnuFileMgr", "TAVRO &File Manager", "Ctrl+F"},
+        {"frmMain", "MnuInstall", "TAVRO &Installer Menu", "Ctrl+I"}, {"frmMain", "MnuAbout", "About", ""},
+    };
+    for (const Entry& e : entries) {
+        auto* a = shell->channelMap()->findChild<QAction*>(e.name);
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text(), e.text);
+        EXPECT_EQ(a->shortcut().toString(), e.shortcut);
+    }
+    QStringList menus;
+    for (QAction* a : shell->channelMap()->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Configure", "&Help"}));
+
+    trigger(shell->channelMap(), "MnuInstall");
+    auto* mark = shell->installer()->findChild<QAction*>("MnuMarkNonDefault");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), "Mark when NOT the default");
+    EXPECT_TRUE(mark->isChecked());
+    EXPECT_EQ(shell->installer()->findChild<QAction*>("MnuChannelMap")->shortcut().toString(), "Ctrl+M");
+}
+
+TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfile)
+{
+    start();
+    trigger(shell->fileManager(), "MnuChannelMap");
+    auto* mnuNew = shell->channelMap()->findChild<QAction*>("MnuNew");
+    EXPECT_FALSE(mnuNew->isEnabled());
+    EXPECT_EQ(shell->channelMap()->findChild<QLabel*>("lblRFChannelEntries")->text(), "0");
+    EXPECT_FALSE(shell->channelMap()->findChild<QPushButton*>("cmdRFPrint")->isEnabled());
+
+    exec(s().paths.working, "INSERT INTO IP_Channel_Map (Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, "
+                            "logo_num, logo_text, Attrib, RestrictZones) VALUES (10, 'UDP', '239.1.1.10', 5000, 1, "
+                            "'0.0.0.0', 'News' || char(0) || char(0), 255, '', 'EO', '_ 2 _ _ 5 _ _ _')");
+    s().store.IP_Present = true;
+    s().store.IP_Count = 1;
+    shell->channelMap()->LVW_IPMAP();
+    shell->channelMap()->Check_RML_Status();
+    EXPECT_TRUE(mnuNew->isEnabled());
+    EXPECT_TRUE(shell->channelMap()->findChild<QPushButton*>("cmdIPPrint")->isEnabled());
+    auto* ip = shell->channelMap()->findChild<QTreeWidget*>("lvwIPChannelMap");
+    ASSERT_EQ(ip->topLevelItemCount(), 1);
+    EXPECT_EQ(ip->topLevelItem(0)->text(6), "News");
+
+    mnuNew->trigger();
+    EXPECT_EQ(ip->topLevelItemCount(), 0);
+    EXPECT_FALSE(ip->isEnabled());
+    EXPECT_FALSE(mnuNew->isEnabled());
+    EXPECT_EQ(shell->channelMap()->findChild<QLabel*>("lblIPChannelEntries")->text(), "0");
+
+    s().profile.Install_Loaded = true;
+    shell->channelMap()->Check_RML_Status();
+    EXPECT_TRUE(mnuNew->isEnabled());
+}
+
+TEST_F(ShellTest, AboutReusesTheSplashWindowAndClosesOnAnyKey)
+{
+    start();
+    trigger(shell->fileManager(), "MnuAbout");
+    SplashWindow* splash = shell->splash();
+    ASSERT_TRUE(splash->isVisible());
+    EXPECT_TRUE(splash->findChild<QPushButton*>("cmdOK")->isVisible());
+    EXPECT_EQ(splash->findChild<QLabel*>("lblProductName")->text(), "TAVRO File Manager");
+    EXPECT_EQ(splash->findChild<QLabel*>("lblVersion")->text(), "Version 1.0.0");
+    QTest::keyClick(splash, Qt::Key_A);
+    EXPECT_FALSE(splash->isVisible());
+
+    trigger(shell->fileManager(), "MnuAbout");
+    EXPECT_EQ(shell->splash(), splash);
+    QTest::mouseClick(splash->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    EXPECT_FALSE(splash->isVisible());
+}
+
+TEST_F(ShellTest, ExitWithASavedListAsksNothing)
+{
+    start();
+    trigger(shell->fileManager(), "MnuExit");
+    EXPECT_TRUE(shell->runHasEnded());
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST_F(ShellTest, ExitQuestionAnswers)
+{
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool hasItems;
+        bool saveSucceeds;
+        bool ends;
+        int saves;
+    };
+    const Case cases[] = {
+        {"No ends the run", Answer::No, true, true, true, 0},
+        {"Cancel keeps the window", Answer::Cancel, true, true, false, 0},
+        {"Yes saves and ends", Answer::Yes, true, true, true, 1},
+        {"Yes with a cancelled save keeps the window", Answer::Yes, true, false, false, 1},
+        {"Yes with an empty list writes nothing", Answer::Yes, false, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.reset();
+        app.prompter().shown.clear();
+        shell = std::make_unique<Shell>(app.session(), *settings);
+        start();
+        int saves = 0;
+        shell->Save_List = [&] {
+            ++saves;
+            return c.saveSucceeds;
+        };
+        s().list.List_Saved = false;
+        s().list.List_Has_Items = c.hasItems;
+        app.prompter().answers = {c.answer};
+
+        // Closing from the Installer Menu window runs the same question.
+        trigger(shell->fileManager(), "MnuInstall");
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* install = shell->installer();
+        install->close();
+
+        ASSERT_EQ(app.prompter().shown.size(), 1u);
+        const auto& q = app.prompter().shown[0];
+        EXPECT_EQ(q.text, "Do you want to save the TAVRO Configuration List changes to a TAVRO Configuration File (.tlx)?");
+        EXPECT_EQ(q.title, "TAVRO Configuration File");
+        EXPECT_EQ(q.buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(q.icon, Icon::None);
+        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(shell->runHasEnded(), c.ends);
+        EXPECT_EQ(s().shell.Exit_Cancelled, !c.ends);
+        if (!c.ends) {
+            EXPECT_EQ(shownMainWindows(), QStringList{"frmInstall"});
+            EXPECT_NE(shell->channelMap(), nullptr);
+        }
+    }
+}

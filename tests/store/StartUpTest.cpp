@@ -1,0 +1,109 @@
+// Start-up without windows: the database checks, the working-database copy and the port text.
+#include "shell/StartUp.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tavro;
+using tavro::test::AppFolder;
+using tavro::test::exec;
+using tavro::test::scalar;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(CheckDatabases, DeliveredFilesPass)
+{
+    AppFolder app;
+    EXPECT_FALSE(Check_Databases(app.session().paths).has_value());
+}
+
+TEST(CheckDatabases, EachFaultNamesTheFileAndTheReasonAndTouchesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const AppPaths&)> spoil;
+        QString AppPaths::*file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing empty", [](const AppPaths& p) { QFile::remove(p.empty); }, &AppPaths::empty, "missing"},
+        {"reference not a database", [](const AppPaths& p) { writeFile(p.reference, QByteArray(4096, 'x')); },
+         &AppPaths::reference, "not a usable database"},
+        {"list is a folder", [](const AppPaths& p) { QFile::remove(p.list); QDir().mkdir(p.list); }, &AppPaths::list,
+         "not a file"},
+        {"report without its tables", [](const AppPaths& p) { writeFile(p.report, {}); }, &AppPaths::report,
+         "lacks the table \"RPT_RF_Map\""},
+        {"reference without Logo", [](const AppPaths& p) { exec(p.reference, "DROP TABLE Logo"); }, &AppPaths::reference,
+         "lacks the table \"Logo\""},
+    };
+    for (const Case& c : cases) {
+        AppFolder app;
+        const AppPaths& p = app.session().paths;
+        QFile::remove(p.working);
+        c.spoil(p);
+        const QStringList before = QDir(p.appDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        const auto err = Check_Databases(p);
+        ASSERT_TRUE(err.has_value()) << c.name;
+        EXPECT_EQ(err->file, p.*(c.file)) << c.name;
+        EXPECT_TRUE(err->reason.contains(QLatin1String(c.reason))) << c.name << ": " << err->reason.toStdString();
+        EXPECT_TRUE(err->message().contains(QDir::toNativeSeparators(p.*(c.file)))) << c.name;
+        EXPECT_EQ(QDir(p.appDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before) << c.name;
+    }
+}
+
+TEST(CreateWorkingDatabase, ReplacesWhateverThePreviousRunLeft)
+{
+    AppFolder app;
+    const AppPaths& p = app.session().paths;
+    exec(p.working, "INSERT INTO RF_Channel_Map (Logical) VALUES (4); CREATE TABLE Leftover (x)");
+
+    ASSERT_FALSE(Create_Working_Database(p).has_value());
+    QFile a(p.working), b(p.empty);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+    EXPECT_TRUE(QFileInfo(p.working).isWritable());
+}
+
+TEST(CreateWorkingDatabase, UnwritablePlaceIsReportedAndTheEmptyDatabaseKept)
+{
+    AppFolder app;
+    const AppPaths& p = app.session().paths;
+    QFile::remove(p.working);
+    QDir().mkdir(p.working); // a folder where the file should go cannot be replaced
+
+    const auto err = Create_Working_Database(p);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->file, p.working);
+    EXPECT_TRUE(err->reason.startsWith("The working database cannot be written"));
+    EXPECT_EQ(scalar(p.empty, "SELECT count(*) FROM Install"), 127);
+}
+
+TEST(PortSettings, DefaultAndStoredPort)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    EXPECT_EQ(Port_Settings_Text(settings), "Settings: COM2 9600,n,8,1");
+
+    settings.setValue("Properties/CommPort", "5");
+    EXPECT_EQ(Port_Settings_Text(settings), "Settings: COM5 9600,n,8,1");
+    settings.setValue("Properties/CommPort", "x");
+    EXPECT_EQ(Port_Settings_Text(settings), "Settings: COM0 9600,n,8,1");
+}

@@ -1,0 +1,87 @@
+#include "support/TestSupport.h"
+
+#include "store/Db.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tavro::test {
+
+Answer ScriptedPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
+{
+    shown.push_back({text, title, buttons, icon});
+    if (!answers.empty()) {
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    if (buttons != Buttons::Ok)
+        ADD_FAILURE() << "unscripted question: " << text.toStdString();
+    return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+QString ScriptedPrompter::openFileName(const QString& caption, const QString& dir, const QString& filter)
+{
+    fileDialogs.push_back(caption + " | " + dir + " | " + filter);
+    if (files.empty()) {
+        ADD_FAILURE() << "unscripted open dialog: " << caption.toStdString();
+        return {};
+    }
+    QString f = files.front();
+    files.pop_front();
+    return f;
+}
+
+QString ScriptedPrompter::saveFileName(const QString& caption, const QString& dir, const QString& filter)
+{
+    return openFileName(caption, dir, filter);
+}
+
+AppFolder::AppFolder()
+{
+    const QDir built(QStringLiteral(TAVRO_BUILT_DATA_DIR));
+    for (const char* name : {"empty.mdb", "defaults.mdb", "TLX.mdb", "report.mdb"}) {
+        const QString n = QString::fromLatin1(name);
+        if (!QFile::copy(built.filePath(n), QDir(tmp_.path()).filePath(n)))
+            ADD_FAILURE() << "cannot copy " << name << " from " << TAVRO_BUILT_DATA_DIR;
+        QFile::setPermissions(QDir(tmp_.path()).filePath(n), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    session_ = std::make_unique<Session>(AppPaths::inFolder(tmp_.path()), prompter_, clock_);
+    freshWorkingDatabase();
+}
+
+void AppFolder::freshWorkingDatabase()
+{
+    QFile::remove(session_->paths.working);
+    if (!QFile::copy(session_->paths.empty, session_->paths.working))
+        ADD_FAILURE() << "cannot create the working database";
+    QFile::setPermissions(session_->paths.working, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void exec(const QString& dbPath, const std::string& sql)
+{
+    SQLite::Database db(dbPath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(sql);
+}
+
+long long scalar(const QString& dbPath, const std::string& sql)
+{
+    SQLite::Database db(dbPath.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, sql);
+    if (!q.executeStep() || q.getColumn(0).isNull())
+        return -1;
+    return q.getColumn(0).getInt64();
+}
+
+QString scalarText(const QString& dbPath, const std::string& sql)
+{
+    SQLite::Database db(dbPath.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, sql);
+    if (!q.executeStep())
+        return {};
+    return db::text(q.getColumn(0));
+}
+
+} // namespace tavro::test

@@ -1,0 +1,64 @@
+#pragma once
+// Test support: a Prompter that answers from a script and records what it was asked, and a
+// fresh application folder holding copies of the delivered databases.
+#include "shell/Prompter.h"
+#include "shell/Session.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace tavro::test {
+
+struct Shown {
+    QString text;
+    QString title;
+    Buttons buttons;
+    Icon icon;
+};
+
+class ScriptedPrompter final : public Prompter {
+public:
+    // Answers for the next message boxes, in order. A box with no scripted answer gets
+    // Ok (Ok boxes) or fails the test.
+    std::deque<Answer> answers;
+    // Names for the next file dialogs, in order ("" = Cancel).
+    std::deque<QString> files;
+
+    std::vector<Shown> shown;
+    std::vector<QString> fileDialogs; // caption + " | " + dir + " | " + filter
+
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& dir, const QString& filter) override;
+};
+
+// A temporary application folder with the built databases, and a session over it.
+class AppFolder {
+public:
+    AppFolder();
+    QString dir() const { return tmp_.path(); }
+    Session& session() { return *session_; }
+    ScriptedPrompter& prompter() { return prompter_; }
+
+    // Copies empty.mdb over tavro.mdb, as start-up does.
+    void freshWorkingDatabase();
+
+private:
+    QTemporaryDir tmp_;
+    ScriptedPrompter prompter_;
+    NoWaitClock clock_;
+    std::unique_ptr<Session> session_;
+};
+
+// Runs one SQL statement (or several) against a database file.
+void exec(const QString& dbPath, const std::string& sql);
+// The first column of the first row of a query, as an integer (or -1 for Null/none).
+long long scalar(const QString& dbPath, const std::string& sql);
+// The first column of the first row of a query, as text.
+QString scalarText(const QString& dbPath, const std::string& sql);
+
+} // namespace tavro::test
