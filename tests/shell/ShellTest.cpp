@@ -89,9 +89,7 @@ TEST_F(ShellTest, StartUpShowsTheFileManagerOverAFreshStore)
     EXPECT_FALSE(shell->splash()->isVisible());
     EXPECT_EQ(shell->channelMap()->findChild<QLabel*>("Settings")->text(), "Settings: COM3 9600,n,8,1");
 
-    QFile working(s().paths.working), empty(s().paths.empty);
-    ASSERT_TRUE(working.open(QIODevice::ReadOnly) && empty.open(QIODevice::ReadOnly));
-    EXPECT_EQ(working.readAll(), empty.readAll());
+    EXPECT_EQ(tavro::test::databaseDump(s().paths.working), tavro::test::databaseDump(s().paths.empty));
     EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM Setup_Menu"), 0);
     EXPECT_TRUE(s().list.List_Saved);
     EXPECT_FALSE(s().list.List_Has_Items);

@@ -2,6 +2,8 @@
 #include "store/StoreUtils.h"
 #include "support/TestSupport.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <gtest/gtest.h>
 
 using namespace tavro;
@@ -9,6 +11,7 @@ using tavro::test::AppFolder;
 using tavro::test::exec;
 using tavro::test::scalar;
 using tavro::test::scalarText;
+using tavro::test::tableDump;
 
 namespace {
 
@@ -23,20 +26,6 @@ void addIP(const QString& db, int logical)
     exec(db, "INSERT INTO IP_Channel_Map (Logical, label, logo_num, logo_text, Attrib, RestrictZones, Broadcast, IP_Addr, "
              "Port_Addr, Prog_Num, Src_Addr) VALUES (" + std::to_string(logical) +
                  ", 'Films', 255, '', 'O', '', 'UDP', '239.1.1.10', 5000, 1, '0.0.0.0')");
-}
-
-// Every row of a table as text, in table order, for comparing two databases.
-std::string dump(const QString& db, const std::string& table)
-{
-    SQLite::Database d(db.toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement q(d, "SELECT * FROM " + table + " ORDER BY rowid");
-    std::string out;
-    while (q.executeStep()) {
-        for (int i = 0; i < q.getColumnCount(); ++i)
-            out += (q.getColumn(i).isNull() ? std::string("<null>") : q.getColumn(i).getString()) + "|";
-        out += "\n";
-    }
-    return out;
 }
 
 } // namespace
@@ -238,7 +227,7 @@ TEST(ResetAll, BlanksWorkingStoreAndStateButNotRawOrList)
     Reset_All(s);
 
     for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "WiFi", "Install", "Bonus"})
-        EXPECT_EQ(dump(s.paths.working, t), dump(s.paths.empty, t)) << t;
+        EXPECT_EQ(tableDump(s.paths.working, t), tableDump(s.paths.empty, t)) << t;
     EXPECT_EQ(scalar(s.paths.working, "SELECT count(*) FROM raw"), 1);
     EXPECT_EQ(scalar(s.paths.list, "SELECT count(*) FROM RF_Channel_Map"), 1);
 

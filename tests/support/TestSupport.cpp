@@ -84,4 +84,37 @@ QString scalarText(const QString& dbPath, const std::string& sql)
     return db::text(q.getColumn(0));
 }
 
+std::string tableDump(const QString& dbPath, const std::string& table)
+{
+    SQLite::Database d(dbPath.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(d, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
+    std::string out;
+    while (q.executeStep()) {
+        for (int i = 0; i < q.getColumnCount(); ++i)
+            out += (q.getColumn(i).isNull() ? std::string("<null>") : q.getColumn(i).getString()) + "|";
+        out += "\n";
+    }
+    return out;
+}
+
+std::string databaseDump(const QString& dbPath)
+{
+    std::vector<std::string> tables;
+    {
+        SQLite::Database d(dbPath.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement q(d, "SELECT name, sql FROM sqlite_master ORDER BY name");
+        while (q.executeStep()) {
+            tables.push_back(q.getColumn(0).getString());
+            tables.push_back(q.getColumn(1).isNull() ? std::string() : q.getColumn(1).getString());
+        }
+    }
+    std::string out;
+    for (size_t i = 0; i < tables.size(); i += 2) {
+        out += "== " + tables[i] + ": " + tables[i + 1] + "\n";
+        if (tables[i + 1].rfind("CREATE TABLE", 0) == 0)
+            out += tableDump(dbPath, tables[i]);
+    }
+    return out;
+}
+
 } // namespace tavro::test

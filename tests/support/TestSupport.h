@@ -60,5 +60,9 @@ void exec(const QString& dbPath, const std::string& sql);
 long long scalar(const QString& dbPath, const std::string& sql);
 // The first column of the first row of a query, as text.
 QString scalarText(const QString& dbPath, const std::string& sql);
+// Every row of a table as text, in table order, for comparing databases.
+std::string tableDump(const QString& dbPath, const std::string& table);
+// Every table of a database with its rows.
+std::string databaseDump(const QString& dbPath);
 
 } // namespace tavro::test

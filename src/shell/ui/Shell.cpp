@@ -96,10 +96,15 @@ void Shell::leave(QWidget* source)
         frmMain_->hide();
         return;
     }
-    if (source == frmFileMgr_)
+    // The window left is destroyed once its close is through; a window shown later is a
+    // new one, even before the old one is gone.
+    if (source == frmFileMgr_) {
         s_.shell.Switching_FileMgr = true;
-    else if (source == frmInstall_)
+        frmFileMgr_ = nullptr;
+    } else if (source == frmInstall_) {
         s_.shell.Switching_Install = true;
+        frmInstall_ = nullptr;
+    }
     source->close();
 }
 
