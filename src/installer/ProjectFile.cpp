@@ -90,6 +90,28 @@ struct Value {
     }
 };
 
+struct ProjectItem {
+    std::optional<int> value;
+    bool active = false;
+};
+
+// The project's Installer Menu values in MenuNum order, each checked to fit a byte.
+std::vector<ProjectItem> readProjectItems(SQLite::Database& project)
+{
+    std::vector<ProjectItem> items;
+    const QString table = projectTable(project, QStringLiteral("Install"), {"MenuNum", "InsVal", "Iactive"});
+    SQLite::Statement q(project, "SELECT MenuNum, InsVal, Iactive FROM " + db::quoteIdent(table) + " ORDER BY MenuNum, rowid");
+    while (q.executeStep()) {
+        const QString what = QStringLiteral("its Installer Menu item #%1").arg(db::text(q.getColumn(0)));
+        const SQLite::Column v = q.getColumn(1);
+        std::optional<int> value;
+        if (!v.isNull())
+            value = smallNumber(v, 0, what);
+        items.push_back({value, !q.getColumn(2).isNull() && q.getColumn(2).getInt() != 0});
+    }
+    return items;
+}
+
 template <typename Step>
 QString runStep(Step step)
 {
@@ -185,6 +207,8 @@ QString Open_Copy_Raw(Session& s)
             if (withVersion)
                 version = smallNumber(last.getColumn(2), 255, QStringLiteral("its NVRAM version"));
         }
+        // The values are checked before the working profile changes.
+        readProjectItems(project);
 
         s.project.Has_Profile = true;
         s.profile.MenuItemZero = itemZero;
@@ -201,24 +225,10 @@ QString Open_Copy_Raw(Session& s)
 QString Open_Copy_Install(Session& s)
 {
     return runStep([&] {
-        struct Item {
-            std::optional<int> value;
-            bool active;
-        };
-        std::vector<Item> items;
+        std::vector<ProjectItem> items;
         {
             SQLite::Database project = openProject(s);
-            const QString table = projectTable(project, QStringLiteral("Install"), {"MenuNum", "InsVal", "Iactive"});
-            SQLite::Statement q(project, "SELECT MenuNum, InsVal, Iactive FROM " + db::quoteIdent(table) +
-                                             " ORDER BY MenuNum, rowid");
-            while (q.executeStep()) {
-                const QString what = QStringLiteral("its Installer Menu item #%1").arg(db::text(q.getColumn(0)));
-                const SQLite::Column v = q.getColumn(1);
-                std::optional<int> value;
-                if (!v.isNull())
-                    value = smallNumber(v, 0, what);
-                items.push_back({value, !q.getColumn(2).isNull() && q.getColumn(2).getInt() != 0});
-            }
+            items = readProjectItems(project);
         }
 
         SQLite::Database work = db::openWrite(s.paths.working);
