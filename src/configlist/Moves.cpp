@@ -313,7 +313,6 @@ struct ProfileRows {
     std::optional<BonusRecords> bonus;
     std::optional<WiFiEntries> wifi;
     ProfileValues install;
-    bool hasInstall = false;
 };
 
 QString withKey(const QString& error, const ListItemId& item)
@@ -451,25 +450,26 @@ void applyInstall(Session& s, const ListItemId& item, const ProfileValues& insta
     result.moved = true;
 }
 
-// Reads and checks the rows a "<<" needs: `parts` says which of bonus (1), Wi-Fi (2) and
-// menu items (4).
+enum ProfileRowKind { kBonusRow = 1, kWiFiRow = 2, kInstallRow = 4 };
+
+// Reads and checks the rows a "<<" needs (`parts`: ProfileRowKind values or'ed).
 QString readProfileRows(const Session& s, const ListItemId& item, int parts, ProfileRows& rows)
 {
-    if (parts & 1) {
+    if (parts & kBonusRow) {
         if (const auto data = listData(s, "Bonus_Menu", item)) {
             rows.bonus = Parse_Bonus_Data(*data);
             if (!rows.bonus->error.isEmpty())
                 return rows.bonus->error;
         }
     }
-    if (parts & 2) {
+    if (parts & kWiFiRow) {
         if (const auto data = listData(s, "WiFi_Zones", item)) {
             rows.wifi = Parse_WiFi_Data(*data);
             if (!rows.wifi->error.isEmpty())
                 return rows.wifi->error;
         }
     }
-    if (parts & 4) {
+    if (parts & kInstallRow) {
         const auto data = listData(s, "Installer_Menu", item);
         if (!data)
             return QStringLiteral("The list has no Installer Menu profile of chassis %1-%2 for zone %3.")
@@ -477,18 +477,24 @@ QString readProfileRows(const Session& s, const ListItemId& item, int parts, Pro
                 .arg(item.version)
                 .arg(item.zone);
         rows.install = Parse_Profile_Data(*data);
-        rows.hasInstall = true;
         if (!rows.install.error.isEmpty())
             return rows.install.error;
     }
     return {};
 }
 
-ListItemId zoned(ListItemId item)
+// A "<<": every row the move needs is read and checked before the working store changes.
+template <typename Apply>
+MoveResult fromList(Session& s, ListItemId item, int parts, Apply apply)
 {
     if (!item.hasZone)
         item.zone = 0;
-    return item;
+    ProfileRows rows;
+    if (const QString error = readProfileRows(s, item, parts, rows); !error.isEmpty())
+        return failed(s, withKey(error, item));
+    MoveResult result;
+    apply(item, rows, result);
+    return result;
 }
 
 } // namespace
@@ -558,49 +564,32 @@ MoveResult Profile_To_List(Session& s)
 
 MoveResult Bonus_From_List(Session& s, const ListItemId& selected)
 {
-    const ListItemId item = zoned(selected);
-    ProfileRows rows;
-    if (const QString error = readProfileRows(s, item, 1, rows); !error.isEmpty())
-        return failed(s, withKey(error, item));
-    MoveResult result;
-    applyBonus(s, item, rows.bonus, result);
-    return result;
+    return fromList(s, selected, kBonusRow, [&](const ListItemId& item, const ProfileRows& rows, MoveResult& r) {
+        applyBonus(s, item, rows.bonus, r);
+    });
 }
 
 MoveResult WiFi_From_List(Session& s, const ListItemId& selected)
 {
-    const ListItemId item = zoned(selected);
-    ProfileRows rows;
-    if (const QString error = readProfileRows(s, item, 2, rows); !error.isEmpty())
-        return failed(s, withKey(error, item));
-    MoveResult result;
-    applyWiFi(s, rows.wifi, result);
-    return result;
+    return fromList(s, selected, kWiFiRow,
+                    [&](const ListItemId&, const ProfileRows& rows, MoveResult& r) { applyWiFi(s, rows.wifi, r); });
 }
 
 MoveResult Install_From_List(Session& s, const ListItemId& selected)
 {
-    const ListItemId item = zoned(selected);
-    ProfileRows rows;
-    if (const QString error = readProfileRows(s, item, 4, rows); !error.isEmpty())
-        return failed(s, withKey(error, item));
-    MoveResult result;
-    applyInstall(s, item, rows.install, result);
-    return result;
+    return fromList(s, selected, kInstallRow, [&](const ListItemId& item, const ProfileRows& rows, MoveResult& r) {
+        applyInstall(s, item, rows.install, r);
+    });
 }
 
 MoveResult Profile_From_List(Session& s, const ListItemId& selected)
 {
-    const ListItemId item = zoned(selected);
-    ProfileRows rows;
-    if (const QString error = readProfileRows(s, item, 1 | 2 | 4, rows); !error.isEmpty())
-        return failed(s, withKey(error, item));
-    MoveResult result;
-    applyBonus(s, item, rows.bonus, result);
-    applyWiFi(s, rows.wifi, result);
-    applyInstall(s, item, rows.install, result);
-    result.moved = true;
-    return result;
+    return fromList(s, selected, kBonusRow | kWiFiRow | kInstallRow,
+                    [&](const ListItemId& item, const ProfileRows& rows, MoveResult& r) {
+                        applyBonus(s, item, rows.bonus, r);
+                        applyWiFi(s, rows.wifi, r);
+                        applyInstall(s, item, rows.install, r);
+                    });
 }
 
 } // namespace tavro

@@ -37,37 +37,58 @@ std::optional<QString> templateTable(const Session& s, const QString& name)
 
 } // namespace
 
+namespace {
+
+// Walks the reference table `name` (its `columns` in `order`) and runs `update` once per
+// template row, bound by `bind`, in one transaction of the working database. Returns
+// whether any working row was paired, or nothing when `name` is no template table.
+template <typename Bind>
+std::optional<bool> copyTemplate(Session& s, const QString& name, const std::string& columns, const char* order,
+                                 const char* update, Bind bind)
+{
+    const std::optional<QString> table = templateTable(s, name);
+    if (!table)
+        return std::nullopt;
+    SQLite::Database work = db::openWrite(s.paths.working);
+    db::Attach ref(work, s.paths.reference, "ref");
+    bool paired = false;
+    SQLite::Transaction tr(work);
+    {
+        SQLite::Statement t(work, "SELECT " + columns + " FROM ref." + db::quoteIdent(*table) + " ORDER BY " + order);
+        SQLite::Statement u(work, update);
+        while (t.executeStep()) {
+            if (!bind(t, u))
+                continue;
+            paired = u.exec() > 0 || paired;
+            u.reset();
+        }
+    }
+    tr.commit();
+    return paired;
+}
+
+} // namespace
+
 void Load_IMS_Defaults(Session& s)
 {
     ProfileState& p = s.profile;
     const bool apply = p.Apply_Defaults;
     p.Apply_Defaults = false;
-    const std::optional<QString> table = templateTable(s, p.IMTemplate);
-    if (!table) {
-        p.IMS_Defaults_Ready = false;
-        return;
-    }
-
-    SQLite::Database work = db::openWrite(s.paths.working);
-    db::Attach ref(work, s.paths.reference, "ref");
-    bool paired = false;
-    {
-        SQLite::Transaction tr(work);
-        SQLite::Statement t(work, "SELECT MenuNum, InsDefault, Iactive, Caption, OptDisable, OptCaption FROM ref." +
-                                      db::quoteIdent(*table) + " ORDER BY MenuNum, rowid");
-        // Rows are paired by item number. A default the template leaves Null keeps the
-        // working one; captions and option lists only reach active items.
-        SQLite::Statement u(work, "UPDATE Install SET "
-                                  "InsVal = CASE WHEN ?7 THEN coalesce(?1, InsDefault) ELSE InsVal END, "
-                                  "InsDefault = coalesce(?1, InsDefault), "
-                                  "Iactive = ?2, "
-                                  "Caption = CASE WHEN ?2 AND ?3 IS NOT NULL THEN ?3 ELSE Caption END, "
-                                  "OptDisable = CASE WHEN ?2 AND coalesce(?4, '') <> '' THEN ?4 ELSE OptDisable END, "
-                                  "OptCaption = CASE WHEN ?2 AND coalesce(?5, '') <> '' THEN ?5 ELSE OptCaption END "
-                                  "WHERE MenuNum = ?6");
-        while (t.executeStep()) {
+    // Rows are paired by item number. A default the template leaves Null keeps the working
+    // one; captions and option lists only reach active items.
+    const std::optional<bool> paired = copyTemplate(
+        s, p.IMTemplate, "MenuNum, InsDefault, Iactive, Caption, OptDisable, OptCaption", "MenuNum, rowid",
+        "UPDATE Install SET "
+        "InsVal = CASE WHEN ?7 THEN coalesce(?1, InsDefault) ELSE InsVal END, "
+        "InsDefault = coalesce(?1, InsDefault), "
+        "Iactive = ?2, "
+        "Caption = CASE WHEN ?2 AND ?3 IS NOT NULL THEN ?3 ELSE Caption END, "
+        "OptDisable = CASE WHEN ?2 AND coalesce(?4, '') <> '' THEN ?4 ELSE OptDisable END, "
+        "OptCaption = CASE WHEN ?2 AND coalesce(?5, '') <> '' THEN ?5 ELSE OptCaption END "
+        "WHERE MenuNum = ?6",
+        [&](SQLite::Statement& t, SQLite::Statement& u) {
             if (t.getColumn(0).isNull())
-                continue;
+                return false;
             bindOptional(u, 1, t.getColumn(1));
             u.bind(2, truthy(t.getColumn(2)) ? 1 : 0);
             bindOptional(u, 3, t.getColumn(3));
@@ -75,14 +96,11 @@ void Load_IMS_Defaults(Session& s)
             bindOptional(u, 5, t.getColumn(5));
             u.bind(6, t.getColumn(0).getInt());
             u.bind(7, apply ? 1 : 0);
-            paired = u.exec() > 0 || paired;
-            u.reset();
-        }
-        tr.commit();
-    }
-    if (apply && paired)
+            return true;
+        });
+    p.IMS_Defaults_Ready = paired.has_value();
+    if (apply && paired.value_or(false))
         p.Install_Loaded = true;
-    p.IMS_Defaults_Ready = true;
 }
 
 void Load_Bonus_Defaults(Session& s)
@@ -90,32 +108,22 @@ void Load_Bonus_Defaults(Session& s)
     ProfileState& p = s.profile;
     const bool apply = p.Apply_Defaults;
     p.Apply_Defaults = false;
-    const std::optional<QString> table = templateTable(s, p.BonusTemplate);
-    if (!table) {
-        p.Bonus_Defaults_Ready = false;
-        return;
-    }
-
-    SQLite::Database work = db::openWrite(s.paths.working);
-    db::Attach ref(work, s.paths.reference, "ref");
-    bool paired = false;
-    {
-        SQLite::Transaction tr(work);
-        SQLite::Statement t(work, "SELECT CategoryID, CateNum, CateDefault, CateActive, ValidCategory, Caption, "
-                                  "OptDisable, OptCaption FROM ref." +
-                                      db::quoteIdent(*table) + " ORDER BY CategoryID, CateNum, rowid");
-        SQLite::Statement u(work, "UPDATE Bonus SET "
-                                  "CateVal = CASE WHEN ?9 THEN coalesce(?1, CateDefault) ELSE CateVal END, "
-                                  "CateDefault = coalesce(?1, CateDefault), "
-                                  "ValidCategory = ?2, "
-                                  "CateActive = ?3, "
-                                  "Caption = CASE WHEN ?3 AND ?4 IS NOT NULL THEN ?4 ELSE Caption END, "
-                                  "OptDisable = CASE WHEN ?3 AND coalesce(?5, '') <> '' THEN ?5 ELSE OptDisable END, "
-                                  "OptCaption = CASE WHEN ?3 AND coalesce(?6, '') <> '' THEN ?6 ELSE OptCaption END "
-                                  "WHERE CategoryID = ?7 AND CateNum = ?8");
-        while (t.executeStep()) {
+    // Validity is copied for every row, captions and option lists for active rows only.
+    const std::optional<bool> paired = copyTemplate(
+        s, p.BonusTemplate, "CategoryID, CateNum, CateDefault, CateActive, ValidCategory, Caption, OptDisable, OptCaption",
+        "CategoryID, CateNum, rowid",
+        "UPDATE Bonus SET "
+        "CateVal = CASE WHEN ?9 THEN coalesce(?1, CateDefault) ELSE CateVal END, "
+        "CateDefault = coalesce(?1, CateDefault), "
+        "ValidCategory = ?2, "
+        "CateActive = ?3, "
+        "Caption = CASE WHEN ?3 AND ?4 IS NOT NULL THEN ?4 ELSE Caption END, "
+        "OptDisable = CASE WHEN ?3 AND coalesce(?5, '') <> '' THEN ?5 ELSE OptDisable END, "
+        "OptCaption = CASE WHEN ?3 AND coalesce(?6, '') <> '' THEN ?6 ELSE OptCaption END "
+        "WHERE CategoryID = ?7 AND CateNum = ?8",
+        [&](SQLite::Statement& t, SQLite::Statement& u) {
             if (t.getColumn(0).isNull() || t.getColumn(1).isNull())
-                continue;
+                return false;
             bindOptional(u, 1, t.getColumn(2));
             u.bind(2, truthy(t.getColumn(4)) ? 1 : 0);
             u.bind(3, truthy(t.getColumn(3)) ? 1 : 0);
@@ -125,14 +133,11 @@ void Load_Bonus_Defaults(Session& s)
             u.bind(7, t.getColumn(0).getInt());
             u.bind(8, t.getColumn(1).getInt());
             u.bind(9, apply ? 1 : 0);
-            paired = u.exec() > 0 || paired;
-            u.reset();
-        }
-        tr.commit();
-    }
-    if (apply && paired)
+            return true;
+        });
+    p.Bonus_Defaults_Ready = paired.has_value();
+    if (apply && paired.value_or(false))
         p.Bonus_Loaded = true;
-    p.Bonus_Defaults_Ready = true;
 }
 
 bool Save_Item_Value(Session& s, int item, int value)
