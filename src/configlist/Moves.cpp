@@ -199,10 +199,10 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
         if ((c == 8 && k == 3) || c == 9) {
             if (text.isEmpty())
                 continue;
-            const QString problem = c == 8 ? Domain_Name_Problem(text) : Latin1_Problem(text, what);
+            QString problem = c == 8 ? Domain_Name_Problem(text) : Latin1_Problem(text, what);
             if (problem.isEmpty() && c == 9 && (text.contains(QLatin1Char(' ')) || text.size() > 255))
-                error = QStringLiteral("%1 cannot be carried: its text holds blanks or more than 255 characters.").arg(what);
-            else if (!problem.isEmpty() && error.isEmpty())
+                problem = QStringLiteral("%1 cannot be carried: its text holds blanks or more than 255 characters.").arg(what);
+            if (error.isEmpty())
                 error = problem;
             tokens << text;
             count = (c == 8 ? count : 0) + static_cast<int>(text.size());
@@ -392,7 +392,6 @@ void applyWiFi(Session& s, const std::optional<WiFiEntries>& wifi, MoveResult& r
     SQLite::Database work = db::openWrite(s.paths.working);
     SQLite::Transaction tr(work);
     work.exec("DELETE FROM WiFi");
-    s.store.WiFi_Present = false;
     if (wifi) {
         SQLite::Statement q(work, "INSERT INTO WiFi (WiFiZone, SSID, Security, Key) VALUES (?, ?, ?, ?)");
         for (const WiFiEntry& e : wifi->entries) {
