@@ -137,7 +137,10 @@ void FileManagerWindow::buildMenus()
         Reset_All(s_);
         Update_Current_Labels();
     });
-    open->setEnabled(false);
+    connect(open, &QAction::triggered, this, [this] {
+        if (shell_.Open_Project())
+            Update_Current_Labels();
+    });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(toMap, &QAction::triggered, this, [this] { shell_.Show_Channel_Map(this); });
     connect(toInstall, &QAction::triggered, this, [this] { shell_.Show_Installer(this); });
