@@ -1,6 +1,8 @@
 #include "configlist/ConfigList.h"
 
 #include "configlist/ListDb.h"
+#include "configlist/ModifiedCount.h"
+#include "installer/ChassisTemplates.h"
 #include "store/Db.h"
 
 #include <QStringList>
@@ -83,6 +85,121 @@ void removeKey(SQLite::Database& list, const ListItemId& item)
 }
 
 } // namespace listdb
+
+std::vector<ListItemView> Config_List_Items(Session& s)
+{
+    std::vector<ListItemView> items;
+    struct Profile {
+        int type, chassis, version, zone;
+    };
+    std::vector<Profile> profiles;
+    {
+        SQLite::Database list = db::openRead(s.paths.list);
+        const int rf = db::rowCount(list, QStringLiteral("RF_Channel_Map"));
+        const int ip = db::rowCount(list, QStringLiteral("IP_Channel_Map"));
+        if (rf > 0)
+            items.push_back({kRFMapKey, QStringLiteral("%1 Mapped RF Channels").arg(rf), {1, 0, 255, 0, false}});
+        if (ip > 0)
+            items.push_back({kIPMapKey, QStringLiteral("%1 Mapped IP Channels").arg(ip), {10, 0, 255, 0, false}});
+        SQLite::Statement q(list, "SELECT PacketType, ChassisID, PTCNVRAMver, Zone FROM Installer_Menu "
+                                  "ORDER BY ChassisID, PTCNVRAMver, Zone");
+        while (q.executeStep())
+            profiles.push_back({q.getColumn(0).getInt(), q.getColumn(1).getInt(), q.getColumn(2).getInt(), q.getColumn(3).getInt()});
+    }
+    for (const Profile& p : profiles) {
+        const ModelTemplates model = Model_Templates(s, p.chassis, p.version);
+        const ModifiedCount count = Count_Modified_List_Row(s, p.chassis, p.version, p.zone);
+        const ListItemId id{p.type, p.chassis, p.version, p.zone, true};
+        items.push_back({List_Key(id), QStringLiteral("Z%1 %2%3").arg(p.zone).arg(Count_Text(count.count), model.modelText), id});
+    }
+    return items;
+}
+
+std::vector<ListItemView> Setup_List_Items(Session& s)
+{
+    std::vector<ListItemId> rows;
+    {
+        SQLite::Database list = db::openRead(s.paths.list);
+        SQLite::Statement q(list, "SELECT PacketType, ChassisID, PTCNVRAMver, Zone FROM Setup_Menu "
+                                  "ORDER BY ChassisID, PTCNVRAMver, Zone");
+        while (q.executeStep())
+            rows.push_back({q.getColumn(0).getInt(), q.getColumn(1).getInt(), q.getColumn(2).getInt(), q.getColumn(3).getInt(), true});
+    }
+    std::vector<ListItemView> items;
+    for (const ListItemId& id : rows) {
+        const ModelTemplates model = Model_Templates(s, id.chassis, id.version);
+        items.push_back({List_Key(id), QStringLiteral("Z%1 Setup Menu %2").arg(id.zone).arg(model.modelText), id});
+    }
+    return items;
+}
+
+std::vector<int> Free_Zones(Session& s, const QString& table, const ListItemId& item)
+{
+    bool used[9] = {};
+    {
+        SQLite::Database list = db::openRead(s.paths.list);
+        const auto stored = db::findTable(list, table);
+        if (!stored)
+            return {item.zone};
+        SQLite::Statement q(list, "SELECT Zone FROM " + db::quoteIdent(*stored) +
+                                      " WHERE ChassisID = ? AND PTCNVRAMver = ? AND Zone <> ?");
+        q.bind(1, item.chassis);
+        q.bind(2, item.version);
+        q.bind(3, item.zone);
+        while (q.executeStep()) {
+            const int z = q.getColumn(0).getInt();
+            if (z >= 0 && z <= 8)
+                used[z] = true;
+        }
+    }
+    std::vector<int> zones;
+    for (int z = 0; z <= 8; ++z)
+        if (!used[z] || z == item.zone)
+            zones.push_back(z);
+    return zones;
+}
+
+bool Change_List_Zone(Session& s, const ListItemId& item, int zone)
+{
+    if (zone < 0 || zone > 8 || zone == item.zone)
+        return false;
+    const bool setup = item.type == 5 || item.type == 8;
+    const QStringList tables = setup ? QStringList{QStringLiteral("Setup_Menu")}
+                                     : QStringList{QStringLiteral("Installer_Menu"), QStringLiteral("Bonus_Menu"),
+                                                   QStringLiteral("WiFi_Zones")};
+    SQLite::Database list = db::openWrite(s.paths.list);
+    SQLite::Transaction tr(list);
+    for (const QString& t : tables) {
+        SQLite::Statement taken(list, "SELECT 1 FROM " + db::quoteIdent(t) + " WHERE ChassisID = ? AND PTCNVRAMver = ? AND Zone = ?");
+        taken.bind(1, item.chassis);
+        taken.bind(2, item.version);
+        taken.bind(3, zone);
+        if (taken.executeStep())
+            return false; // another profile of this chassis already has that zone
+    }
+    for (const QString& t : tables) {
+        SQLite::Statement q(list, "UPDATE " + db::quoteIdent(t) + " SET Zone = ? WHERE ChassisID = ? AND PTCNVRAMver = ? AND Zone = ?");
+        q.bind(1, zone);
+        q.bind(2, item.chassis);
+        q.bind(3, item.version);
+        q.bind(4, item.zone);
+        q.exec();
+    }
+    tr.commit();
+    return true;
+}
+
+void Remove_Config_Item(Session& s, const ListItemId& item)
+{
+    Remove_List_Item(s, List_Key(item));
+    ListItemId sibling = item;
+    if (item.type == 3 || item.type == 6 || item.type == 11) {
+        sibling.type = item.type == 3 ? 4 : 7;
+        Remove_List_Item(s, List_Key(sibling));
+        sibling.type = 9;
+        Remove_List_Item(s, List_Key(sibling));
+    }
+}
 
 void Remove_List_Item(Session& s, const QString& key)
 {

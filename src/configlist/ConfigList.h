@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tavro {
 
@@ -28,5 +29,33 @@ void Remove_List_Item(Session& s, const QString& key);
 // The list-database table that holds packets of `type` (Installer_Menu for 3, 6, 11;
 // Bonus_Menu for 4, 7; Setup_Menu for 5, 8; WiFi_Zones for 9), or an empty text.
 QString List_Table_Of_Type(int type);
+
+// One item of the configuration list or the Setup Menu List as the File Manager shows it.
+struct ListItemView {
+    QString key;
+    QString text;
+    ListItemId id;
+};
+
+// The configuration list, in table order: the RF map ("12 Mapped RF Channels"), the IP
+// map, then every profile in (chassis, version, zone) order as "Z<zone> IMS (...) <model>"
+// with its count of modified values. The model lookup's warnings appear while it is built.
+std::vector<ListItemView> Config_List_Items(Session& s);
+
+// The Setup Menu List: "Z<zone> Setup Menu <model>" per Setup_Menu row.
+std::vector<ListItemView> Setup_List_Items(Session& s);
+
+// The zones a zoned item may move to: every zone 0..8 that no other row of `table` with the
+// item's chassis and version uses, plus the item's own zone, in ascending order.
+std::vector<int> Free_Zones(Session& s, const QString& table, const ListItemId& item);
+
+// Moves a profile (its Installer_Menu row with its Bonus_Menu and WiFi_Zones rows) or a
+// Setup_Menu entry to another zone. A zone already taken by another row of the same
+// chassis and version is refused (returns false, nothing changed). List_Saved stays.
+bool Change_List_Zone(Session& s, const ListItemId& item, int zone);
+
+// Remove Item of the configuration list: the item's rows, and for a profile also its
+// bonus values and Wi-Fi zone set.
+void Remove_Config_Item(Session& s, const ListItemId& item);
 
 } // namespace tavro

@@ -1,6 +1,9 @@
 #include "configlist/TemplateChooser.h"
 
+#include "installer/ChassisTemplates.h"
+#include "installer/WorkingProfile.h"
 #include "store/Db.h"
+#include "store/StoreUtils.h"
 
 namespace tavro {
 
@@ -59,6 +62,24 @@ std::optional<ChassisVersion> Parse_Template_Entry(const QString& entry)
     if (!chassis || !version)
         return std::nullopt;
     return ChassisVersion{*chassis, *version};
+}
+
+void Load_Template(Session& s, const ChassisVersion& model)
+{
+    s.profile.ChassisID = model.chassis;
+    s.profile.PTCNVRAMver = model.version;
+    s.profile.Zone = 0;
+    s.profile.Domain_Name_Mode = false;
+    Get_Chassis_Template(s, model.chassis, model.version);
+    Reset_Install_Values(s);
+    Reset_Bonus_Values(s);
+    Clear_Table(s, s.paths.working, QStringLiteral("WiFi"));
+    s.profile.Apply_Defaults = true;
+    Load_IMS_Defaults(s);
+    s.profile.Apply_Defaults = true;
+    Load_Bonus_Defaults(s);
+    s.project.Project_Title.clear();
+    s.project.Project_Current = false;
 }
 
 } // namespace tavro

@@ -28,4 +28,8 @@ struct ChassisVersion {
 // numbers there.
 std::optional<ChassisVersion> Parse_Template_Entry(const QString& entry);
 
+// Load: the chassis' default Installer Menu and bonus settings become the working
+// profile (zone 0, no Wi-Fi zones); the project name is blanked.
+void Load_Template(Session& s, const ChassisVersion& model);
+
 } // namespace tavro
