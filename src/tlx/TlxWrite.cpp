@@ -305,12 +305,19 @@ TlxBuild Build_TLX_Image(Session& s)
 
 QString Write_TLX_File(const QByteArray& image, const QString& fileName)
 {
+    // The user chose to replace the file, also when it is read-only; it keeps its
+    // permissions when the new one cannot be written.
+    const QFileInfo existing(fileName);
+    const QFileDevice::Permissions permissions = existing.permissions();
+    const bool madeWritable = existing.isFile() && !existing.isWritable() &&
+                              QFile::setPermissions(fileName, permissions | QFileDevice::WriteOwner);
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("The file %1 cannot be written: %2.").arg(fileName, f.errorString());
-    if (f.write(image) != image.size() || !f.commit())
-        return QStringLiteral("The file %1 cannot be written: %2.").arg(fileName, f.errorString());
-    return {};
+    if (f.open(QIODevice::WriteOnly) && f.write(image) == image.size() && f.commit())
+        return {};
+    const QString reason = QStringLiteral("The file %1 cannot be written: %2.").arg(fileName, f.errorString());
+    if (madeWritable)
+        QFile::setPermissions(fileName, permissions);
+    return reason;
 }
 
 QString Save_List_File(Session& s, const QString& fileName)
