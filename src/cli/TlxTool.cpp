@@ -166,12 +166,15 @@ private:
         return status;
     }
 
+    // A problem of the tool's own, not a report or a reason the File Manager shows too.
+    int usage(const QString& message) { return fail(kExitUsage, QStringLiteral("tavro-tlx: ") + message); }
+
     // Reads and checks FILE; kExitOk when it was accepted.
     int open(const QString& file)
     {
         const TlxOpen o = Open_TLX_File(session_, file);
         if (o.status == TlxOpen::Unreadable)
-            return fail(kExitUsage, o.report.text);
+            return usage(o.report.text);
         if (o.status == TlxOpen::Rejected)
             return fail(kExitFailed, o.report.title + QStringLiteral(": ") + o.report.text);
         return kExitOk;
@@ -180,7 +183,7 @@ private:
     int list()
     {
         if (const QString why = referenceProblem(session_); !why.isEmpty())
-            return fail(kExitUsage, why);
+            return usage(why);
         if (const int status = open(c_.operands[0]))
             return status;
         for (const ContentsItem& item : TLX_File_Contents(session_))
@@ -192,7 +195,7 @@ private:
     {
         session_.paths.list = QFileInfo(c_.operands[0]).absoluteFilePath();
         if (const QString why = listProblem(session_); !why.isEmpty())
-            return fail(kExitUsage, why);
+            return usage(why);
         session_.list.List_Has_Items = listHasItems(session_);
         const TlxBuild b = Build_TLX_Image(session_);
         if (!b.ok())
@@ -207,7 +210,7 @@ private:
         session_.paths.list = QFileInfo(c_.operands[1]).absoluteFilePath();
         for (const QString& why : {referenceProblem(session_), listProblem(session_)}) {
             if (!why.isEmpty())
-                return fail(kExitUsage, why);
+                return usage(why);
         }
         if (const int status = open(c_.operands[0]))
             return status;
@@ -221,7 +224,7 @@ private:
     {
         const TlxOpen o = Open_TLX_File(session_, c_.operands[0]);
         if (o.status == TlxOpen::Unreadable)
-            return fail(kExitUsage, o.report.text);
+            return usage(o.report.text);
         const std::optional<TlxReport> check =
             o.status == TlxOpen::Rejected ? std::optional<TlxReport>(o.report) : std::nullopt;
         out_ << QJsonDocument(Dump_TLX_File(session_.tlx.File_Image, check)).toJson(QJsonDocument::Indented);
