@@ -6,6 +6,7 @@
 #include "tlx/TlxFormat.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace tavro {
@@ -143,8 +144,14 @@ std::optional<TlxReport> mapIn(Session& s, const Frame* f, bool ip)
     DecodedMap m = decodeMap(f, ip);
     if (m.problem || m.rows.empty())
         return m.problem;
-    for (ChannelRow& r : m.rows)
-        r.logo_text = Get_Logo_Text(s, r.logo_num);
+    // One look-up (and at most one message) per icon number.
+    std::map<int, QString> logoTexts;
+    for (ChannelRow& r : m.rows) {
+        auto known = logoTexts.find(r.logo_num);
+        if (known == logoTexts.end())
+            known = logoTexts.emplace(r.logo_num, Get_Logo_Text(s, r.logo_num)).first;
+        r.logo_text = known->second;
+    }
 
     SQLite::Database db = db::openWrite(s.paths.list);
     SQLite::Transaction tr(db);

@@ -144,6 +144,17 @@ TEST_F(ImportTest, AMapHoldingALogicalChannelTwiceIsNotCopied)
     EXPECT_EQ(databaseDump(list), before);
 }
 
+TEST_F(ImportTest, AnIconMissingFromTheIconListIsReportedOncePerMap)
+{
+    const QByteArray one = hex("00 01 05 00 05 00 01") + QByteArray(17, '\0') + hex("E6 00");
+    const QByteArray two = hex("00 02 05 00 05 00 01") + QByteArray(17, '\0') + hex("E6 00");
+    const std::vector<ContentsItem> items = open(tlxFile({packet(1, one + two)}));
+    EXPECT_TRUE(Copy_Contents_Item(s, items.at(0)).copied);
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].text, QStringLiteral("Error - No Match for ICON Number"));
+    EXPECT_EQ(scalar(list, "SELECT count(*) FROM RF_Channel_Map WHERE logo_num = 230 AND logo_text = ''"), 2);
+}
+
 TEST_F(ImportTest, AZonedProfileBringsExactlyItsBonusAndWiFiPackets)
 {
     // The list holds the same key with other rows, and another zone of the chassis.
