@@ -5,6 +5,7 @@
 #include "shell/Session.h"
 #include "store/StoreUtils.h"
 #include "tlx/TlxDump.h"
+#include "tlx/TlxFormat.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
@@ -70,23 +71,32 @@ std::optional<QByteArray> copyAndBuild(Session& s, const QByteArray& bytes)
     return b.image.bytes;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// The same bytes with every complete packet given its right checksum, so that mutations
+// reach the listing and copying behind the checks.
+QByteArray withGoodChecksums(QByteArray bytes)
 {
-    static Fixture f;
-    Session& s = *f.session;
-    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const tlx::Frame& f : tlx::Walk_Frames(bytes)) {
+        if (!f.complete)
+            break;
+        const quint16 sum = tlx::Checksum(f.data);
+        const qsizetype at = f.offset + 3 + f.length;
+        bytes[at] = static_cast<char>(sum >> 8);
+        bytes[at + 1] = static_cast<char>(sum & 0xFF);
+    }
+    return bytes;
+}
 
+void exercise(Session& s, const QByteArray& input)
+{
     s.tlx.File_Image = input;
     const std::optional<TlxReport> report = Check_TLX_File(s);
     Dump_TLX_File(input, report);
     if (report)
-        return 0;
+        return;
 
     const std::optional<QByteArray> first = copyAndBuild(s, input);
     if (!first)
-        return 0;
+        return;
     s.tlx.File_Image = *first;
     if (const auto again = Check_TLX_File(s))
         finding("a file written from copied items is rejected", again->text);
@@ -96,5 +106,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (*second != *first)
         finding("copying a written file and writing it again changes its bytes",
                 QString::fromLatin1(first->toHex(' ')) + QStringLiteral("\n  became\n") + QString::fromLatin1(second->toHex(' ')));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Fixture f;
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    exercise(*f.session, input);
+    const QByteArray repaired = withGoodChecksums(input);
+    if (repaired != input)
+        exercise(*f.session, repaired);
     return 0;
 }
