@@ -44,11 +44,11 @@ public:
         : dir_(QDir::temp().filePath(QStringLiteral("tavro-bench-XXXXXX"))),
           session_(AppPaths::inFolder(dir_.path()), prompter_, clock_)
     {
-        const QDir built(QStringLiteral(TAVRO_BENCH_DATA_DIR));
+        const QDir built(QStringLiteral(TAVRO_BUILT_DATA_DIR));
         for (const char* name : {"defaults.mdb", "TLX.mdb"}) {
             const QString to = QDir(dir_.path()).filePath(QString::fromLatin1(name));
             if (!QFile::copy(built.filePath(QString::fromLatin1(name)), to)) {
-                std::fprintf(stderr, "tlx_bench: cannot copy %s from %s\n", name, TAVRO_BENCH_DATA_DIR);
+                std::fprintf(stderr, "tlx_bench: cannot copy %s from %s\n", name, TAVRO_BUILT_DATA_DIR);
                 std::exit(1);
             }
             QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);

@@ -181,4 +181,51 @@ BonusRecords Parse_Bonus_Bytes(QByteArrayView records)
     return out;
 }
 
+WiFiEntries Parse_WiFi_Data(const QString& data)
+{
+    WiFiEntries out;
+    const QStringList tokens = data.isEmpty() ? QStringList() : data.split(QChar(0));
+    const qsizetype size = tokens.size();
+    const auto number = [&](qsizetype i, const QString& what) {
+        const auto v = Parse_Byte_Token(tokens[i], false);
+        if (!v && out.error.isEmpty())
+            out.error = QStringLiteral("The Wi-Fi zone data holds \"%1\" as %2; it is not a number from 0 to 255.")
+                            .arg(tokens[i], what);
+        return v.value_or(0);
+    };
+    qsizetype p = 0;
+    while (size - p >= 2) {
+        WiFiEntry e;
+        e.zone = number(p, QStringLiteral("a zone number"));
+        e.length = number(p + 1, QStringLiteral("the length of zone %1").arg(e.zone));
+        if (!out.error.isEmpty())
+            return out;
+        if (p + 3 >= size) {
+            out.error = QStringLiteral("The Wi-Fi zone data ends inside the entry of zone %1.").arg(e.zone);
+            return out;
+        }
+        e.ssid = tokens[p + 2];
+        e.security = number(p + 3, QStringLiteral("the security type of zone %1").arg(e.zone));
+        if (!out.error.isEmpty())
+            return out;
+        p += 4;
+        if (e.security != 0) {
+            if (p >= size) {
+                out.error = QStringLiteral("The Wi-Fi zone data ends inside the entry of zone %1.").arg(e.zone);
+                return out;
+            }
+            e.key = tokens[p];
+            p += 1;
+        }
+        for (const WiFiEntry& seen : out.entries) {
+            if (seen.zone == e.zone) {
+                out.error = QStringLiteral("The Wi-Fi zone data holds zone %1 twice.").arg(e.zone);
+                return out;
+            }
+        }
+        out.entries.push_back(std::move(e));
+    }
+    return out;
+}
+
 } // namespace tavro

@@ -54,4 +54,23 @@ BonusRecords Parse_Bonus_Data(const QString& data);
 // The category records of a bonus packet (the bytes after ChassisID, PTCNVRAMver and Zone).
 BonusRecords Parse_Bonus_Bytes(QByteArrayView records);
 
+// One Wi-Fi zone of a WiFi_Zones row.
+struct WiFiEntry {
+    int zone = 0;
+    int length = 0; // n as stored: SSID + key + 3
+    QString ssid;
+    int security = 0;
+    QString key; // empty when security is 0
+};
+
+struct WiFiEntries {
+    std::vector<WiFiEntry> entries;
+    QString error;
+};
+
+// WiFi_Zones `Data`: per zone the tokens WiFiZone, n, SSID, Security and, when Security is
+// not 0, the key, every token followed by one NUL character but the last. A zone that
+// appears twice is an error.
+WiFiEntries Parse_WiFi_Data(const QString& data);
+
 } // namespace tavro

@@ -225,6 +225,7 @@ TEST_F(ShellTest, ExitQuestionAnswers)
 {
     struct Case {
         const char* name;
+        const char* from; // the main window the user closes
         Answer answer;
         bool hasItems;
         bool saveSucceeds;
@@ -232,11 +233,15 @@ TEST_F(ShellTest, ExitQuestionAnswers)
         int saves;
     };
     const Case cases[] = {
-        {"No ends the run", Answer::No, true, true, true, 0},
-        {"Cancel keeps the window", Answer::Cancel, true, true, false, 0},
-        {"Yes saves and ends", Answer::Yes, true, true, true, 1},
-        {"Yes with a cancelled save keeps the window", Answer::Yes, true, false, false, 1},
-        {"Yes with an empty list writes nothing", Answer::Yes, false, true, true, 0},
+        {"No ends the run", "frmInstall", Answer::No, true, true, true, 0},
+        {"Cancel keeps the window", "frmInstall", Answer::Cancel, true, true, false, 0},
+        {"Yes saves and ends", "frmInstall", Answer::Yes, true, true, true, 1},
+        {"Yes with a cancelled save keeps the window", "frmInstall", Answer::Yes, true, false, false, 1},
+        {"Yes with an empty list writes nothing", "frmInstall", Answer::Yes, false, true, true, 0},
+        {"Cancel keeps the File Manager", "frmFileMgr", Answer::Cancel, true, true, false, 0},
+        {"No from the File Manager ends the run", "frmFileMgr", Answer::No, true, true, true, 0},
+        {"Cancel keeps the channel-map window", "frmMain", Answer::Cancel, true, true, false, 0},
+        {"No from the channel-map window ends the run", "frmMain", Answer::No, true, true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,11 +258,17 @@ TEST_F(ShellTest, ExitQuestionAnswers)
         s().list.List_Has_Items = c.hasItems;
         app.prompter().answers = {c.answer};
 
-        // Closing from the Installer Menu window runs the same question.
-        trigger(shell->fileManager(), "MnuInstall");
+        // Every main window's close runs the same question.
+        QWidget* window = shell->fileManager();
+        if (QLatin1String(c.from) == QLatin1String("frmInstall")) {
+            trigger(shell->fileManager(), "MnuInstall");
+            window = shell->installer();
+        } else if (QLatin1String(c.from) == QLatin1String("frmMain")) {
+            trigger(shell->fileManager(), "MnuChannelMap");
+            window = shell->channelMap();
+        }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QWidget* install = shell->installer();
-        install->close();
+        trigger(window, "MnuExit");
 
         ASSERT_EQ(app.prompter().shown.size(), 1u);
         const auto& q = app.prompter().shown[0];
@@ -269,7 +280,7 @@ TEST_F(ShellTest, ExitQuestionAnswers)
         EXPECT_EQ(shell->runHasEnded(), c.ends);
         EXPECT_EQ(s().shell.Exit_Cancelled, !c.ends);
         if (!c.ends) {
-            EXPECT_EQ(shownMainWindows(), QStringList{"frmInstall"});
+            EXPECT_EQ(shownMainWindows(), QStringList{c.from});
             EXPECT_NE(shell->channelMap(), nullptr);
         }
     }
