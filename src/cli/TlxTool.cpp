@@ -1,0 +1,263 @@
+#include "cli/TlxTool.h"
+
+#include "shell/Session.h"
+#include "store/Db.h"
+#include "tlx/TlxDump.h"
+#include "tlx/TlxImport.h"
+#include "tlx/TlxRead.h"
+#include "tlx/TlxWrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace tavro::cli {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: tavro-tlx [--app-dir DIR] COMMAND ARGUMENTS\n"
+    "\n"
+    "Commands:\n"
+    "  list FILE               check a TLX file and list its items as the \"TLX File Contents\"\n"
+    "                          view does: the item's key, a tab and its text, one item a line\n"
+    "  build LIST_DB OUT_FILE  write the TLX file of a configuration list database (the Zero\n"
+    "                          Mapped Channels file when the list is empty)\n"
+    "  import FILE LIST_DB     copy every item of a TLX file into a configuration list database\n"
+    "  dump FILE               show every packet of a TLX file as JSON\n"
+    "\n"
+    "Options:\n"
+    "  --app-dir DIR           the folder that holds defaults.mdb (default: the folder of this\n"
+    "                          program)\n"
+    "  --help                  show this help\n"
+    "\n"
+    "Exit status: 0 done; 1 a file the checks reject, or a list that cannot be written;\n"
+    "2 a usage error or a file that cannot be read.\n";
+
+// Messages that the desktop program shows in boxes go to standard error; no question is
+// ever asked here, and each gets its default answer.
+class ErrorStreamPrompter final : public Prompter {
+public:
+    explicit ErrorStreamPrompter(QTextStream& err) : err_(err) {}
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon) override
+    {
+        err_ << title << ": " << text << "\n";
+        err_.flush();
+        return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    QTextStream& err_;
+};
+
+struct Command {
+    QString appDir;
+    QString name;
+    QStringList operands;
+    bool help = false;
+    QString error;
+};
+
+Command parse(const QStringList& args, const QString& programDir)
+{
+    Command c;
+    c.appDir = AppPaths::defaultAppDir(programDir);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            c.help = true;
+        } else if (a == QLatin1String("--app-dir")) {
+            if (++i >= args.size()) {
+                c.error = QStringLiteral("--app-dir needs a folder");
+                return c;
+            }
+            c.appDir = args[i];
+        } else if (a.startsWith(QLatin1String("--app-dir="))) {
+            c.appDir = a.mid(10);
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            c.error = QStringLiteral("unknown option %1").arg(a);
+            return c;
+        } else if (c.name.isEmpty()) {
+            c.name = a;
+        } else {
+            c.operands << a;
+        }
+    }
+    if (c.help)
+        return c;
+    static const QMap<QString, int> operandCounts{{"list", 1}, {"build", 2}, {"import", 2}, {"dump", 1}};
+    if (c.name.isEmpty())
+        c.error = QStringLiteral("no command given");
+    else if (!operandCounts.contains(c.name))
+        c.error = QStringLiteral("unknown command %1").arg(c.name);
+    else if (c.operands.size() != operandCounts[c.name])
+        c.error = QStringLiteral("%1 takes %2 file names").arg(c.name).arg(operandCounts[c.name]);
+    return c;
+}
+
+// Why `path` is not a usable database holding `tables` (and no triggers, which none of the
+// program's databases has), or an empty text.
+QString databaseProblem(const QString& path, std::initializer_list<const char*> tables)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("%1 does not exist or is not a file").arg(path);
+    try {
+        SQLite::Database db = db::openUntrusted(path);
+        for (const char* t : tables) {
+            if (!db::findTable(db, QString::fromLatin1(t)))
+                return QStringLiteral("%1 lacks the table %2").arg(path, QString::fromLatin1(t));
+        }
+        SQLite::Statement q(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'");
+        q.executeStep();
+        if (q.getColumn(0).getInt() > 0)
+            return QStringLiteral("%1 holds triggers, which a TAVRO database never has").arg(path);
+    } catch (const SQLite::Exception& e) {
+        return QStringLiteral("%1 is not a usable database (%2)").arg(path, QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+
+QString referenceProblem(const Session& s)
+{
+    return databaseProblem(s.paths.reference, {"Chassis_List", "Logo"});
+}
+
+QString listProblem(const Session& s)
+{
+    return databaseProblem(s.paths.list,
+                           {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"});
+}
+
+// The configuration list or the Setup Menu List has an item.
+bool listHasItems(const Session& s)
+{
+    SQLite::Database db = db::openRead(s.paths.list);
+    for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Setup_Menu"}) {
+        if (db::rowCount(db, QString::fromLatin1(t)) > 0)
+            return true;
+    }
+    return false;
+}
+
+class Tool {
+public:
+    Tool(const Command& c, QTextStream& out, QTextStream& err)
+        : c_(c), out_(out), err_(err), prompter_(err), session_(AppPaths::inFolder(c.appDir), prompter_, clock_)
+    {
+    }
+
+    int run()
+    {
+        if (c_.name == QLatin1String("list"))
+            return list();
+        if (c_.name == QLatin1String("build"))
+            return build();
+        if (c_.name == QLatin1String("import"))
+            return import();
+        return dump();
+    }
+
+private:
+    int fail(int status, const QString& message)
+    {
+        err_ << message << "\n";
+        return status;
+    }
+
+    // A problem of the tool's own, not a report or a reason the File Manager shows too.
+    int usage(const QString& message) { return fail(kExitUsage, QStringLiteral("tavro-tlx: ") + message); }
+
+    // Reads and checks FILE; kExitOk when it was accepted.
+    int open(const QString& file)
+    {
+        const TlxOpen o = Open_TLX_File(session_, file);
+        if (o.status == TlxOpen::Unreadable)
+            return usage(o.report.text);
+        if (o.status == TlxOpen::Rejected)
+            return fail(kExitFailed, o.report.title + QStringLiteral(": ") + o.report.text);
+        return kExitOk;
+    }
+
+    int list()
+    {
+        if (const QString why = referenceProblem(session_); !why.isEmpty())
+            return usage(why);
+        if (const int status = open(c_.operands[0]))
+            return status;
+        for (const ContentsItem& item : TLX_File_Contents(session_))
+            out_ << item.key << '\t' << item.text << '\n';
+        return kExitOk;
+    }
+
+    int build()
+    {
+        session_.paths.list = QFileInfo(c_.operands[0]).absoluteFilePath();
+        if (const QString why = listProblem(session_); !why.isEmpty())
+            return usage(why);
+        session_.list.List_Has_Items = listHasItems(session_);
+        const TlxBuild b = Build_TLX_Image(session_);
+        if (!b.ok())
+            return fail(kExitFailed, b.error);
+        if (const QString why = Write_TLX_File(b.image.bytes, c_.operands[1]); !why.isEmpty())
+            return fail(kExitFailed, why);
+        return kExitOk;
+    }
+
+    int import()
+    {
+        session_.paths.list = QFileInfo(c_.operands[1]).absoluteFilePath();
+        for (const QString& why : {referenceProblem(session_), listProblem(session_)}) {
+            if (!why.isEmpty())
+                return usage(why);
+        }
+        if (const int status = open(c_.operands[0]))
+            return status;
+        const std::vector<TlxReport> problems = Copy_All(session_, TLX_File_Contents(session_));
+        for (const TlxReport& r : problems)
+            err_ << r.title << ": " << r.text << "\n";
+        return problems.empty() ? kExitOk : kExitFailed;
+    }
+
+    int dump()
+    {
+        const TlxOpen o = Open_TLX_File(session_, c_.operands[0]);
+        if (o.status == TlxOpen::Unreadable)
+            return usage(o.report.text);
+        const std::optional<TlxReport> check =
+            o.status == TlxOpen::Rejected ? std::optional<TlxReport>(o.report) : std::nullopt;
+        out_ << QJsonDocument(Dump_TLX_File(session_.tlx.File_Image, check)).toJson(QJsonDocument::Indented);
+        return kExitOk;
+    }
+
+    const Command& c_;
+    QTextStream& out_;
+    QTextStream& err_;
+    ErrorStreamPrompter prompter_;
+    NoWaitClock clock_;
+    Session session_;
+};
+
+} // namespace
+
+int Run_TLX_Tool(const QStringList& args, const QString& programDir, QTextStream& out, QTextStream& err)
+{
+    const Command c = parse(args, programDir);
+    if (c.help) {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (!c.error.isEmpty()) {
+        err << "tavro-tlx: " << c.error << "\n" << kUsage;
+        return kExitUsage;
+    }
+    try {
+        return Tool(c, out, err).run();
+    } catch (const SQLite::Exception& e) {
+        err << "tavro-tlx: a database could not be read or written: " << e.what() << "\n";
+        return kExitUsage;
+    }
+}
+
+} // namespace tavro::cli

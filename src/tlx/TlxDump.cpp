@@ -1,0 +1,138 @@
+#include "tlx/TlxDump.h"
+
+#include "tlx/TlxFormat.h"
+
+#include <QJsonArray>
+
+namespace tavro {
+
+namespace {
+
+QString latin1(QByteArrayView v)
+{
+    return QString::fromLatin1(v.data(), v.size());
+}
+
+QJsonArray numbers(QByteArrayView v)
+{
+    QJsonArray a;
+    for (char c : v)
+        a.append(static_cast<quint8>(c));
+    return a;
+}
+
+QJsonArray channelEntries(const tlx::Frame& f, int size)
+{
+    QJsonArray out;
+    for (qsizetype at = 0; at + size <= f.data.size(); at += size) {
+        const QByteArrayView e = f.data.sliced(at, size);
+        const ChannelRow r = f.type == tlx::kRFMap ? tlx::Decode_RF_Entry(e) : tlx::Decode_IP_Entry(e, f.type == tlx::kIPMapSrc);
+        QJsonObject o{{"logical", r.Logical}, {"attrib", r.Attrib}, {"label", Display_Text(r.label)},
+                      {"icon", r.logo_num},    {"restrictZones", r.RestrictZones}};
+        if (f.type == tlx::kRFMap) {
+            o.insert("physical", r.Physical);
+            o.insert("major", r.Major);
+            o.insert("minor", r.Minor);
+        } else {
+            o.insert("broadcast", static_cast<quint8>(e[10]));
+            o.insert("ipAddress", r.IP_Addr);
+            o.insert("port", static_cast<int>(r.Port_Addr));
+            o.insert("program", static_cast<int>(r.Prog_Num));
+            if (f.type == tlx::kIPMapSrc)
+                o.insert("sourceAddress", r.Src_Addr);
+        }
+        out.append(o);
+    }
+    return out;
+}
+
+QJsonArray categoryRecords(QByteArrayView records)
+{
+    QJsonArray out;
+    for (const tlx::CategoryRecord& r : tlx::Category_Records(records)) {
+        QJsonObject o{{"category", r.category}, {"count", r.count}, {"complete", r.complete}};
+        const qsizetype textFrom = r.category == 8 ? 2 : r.category == 9 ? 0 : r.values.size();
+        o.insert("values", numbers(r.values.first(std::min(textFrom, r.values.size()))));
+        if (textFrom < r.values.size())
+            o.insert("text", latin1(r.values.sliced(textFrom)));
+        out.append(o);
+    }
+    return out;
+}
+
+QJsonArray wifiEntries(QByteArrayView entries)
+{
+    QJsonArray out;
+    for (const tlx::WiFiEntry& e : tlx::WiFi_Entries(entries)) {
+        out.append(QJsonObject{{"zone", e.zone},
+                               {"length", e.length},
+                               {"ssid", latin1(e.ssid)},
+                               {"security", e.security},
+                               {"key", latin1(e.key)},
+                               {"complete", e.complete}});
+    }
+    return out;
+}
+
+QJsonObject packet(const tlx::Frame& f)
+{
+    QJsonObject o{{"offset", static_cast<qint64>(f.offset)}, {"type", f.type}, {"complete", f.complete}};
+    o.insert("length", f.length < 0 ? QJsonValue() : QJsonValue(f.length));
+    if (!f.complete)
+        return o;
+    o.insert("checksumGood", f.checksumGood);
+    if (f.chassis >= 0)
+        o.insert("chassis", f.chassis);
+    if (f.version >= 0)
+        o.insert("version", f.version);
+    if (f.zone >= 0)
+        o.insert("zone", f.zone);
+    switch (f.type) {
+    case tlx::kRFMap:
+        o.insert("entries", channelEntries(f, tlx::kRFEntryBytes));
+        break;
+    case tlx::kIPMap:
+        o.insert("entries", channelEntries(f, tlx::kIPEntryBytes));
+        break;
+    case tlx::kIPMapSrc:
+        o.insert("entries", channelEntries(f, tlx::kIPSrcEntryBytes));
+        break;
+    case tlx::kIMProfile:
+    case tlx::kIMZoned6:
+    case tlx::kIMZoned11:
+        o.insert("profile", numbers(f.payload));
+        break;
+    case tlx::kBonus:
+    case tlx::kBonusZoned:
+        o.insert("records", categoryRecords(f.payload));
+        break;
+    case tlx::kWiFi:
+        o.insert("wifi", wifiEntries(f.payload));
+        break;
+    case tlx::kSetup:
+    case tlx::kSetupZoned:
+        o.insert("setup", numbers(f.payload));
+        break;
+    default:
+        o.insert("data", numbers(f.data));
+        break;
+    }
+    return o;
+}
+
+} // namespace
+
+QJsonObject Dump_TLX_File(const QByteArray& image, const std::optional<TlxReport>& check)
+{
+    QJsonObject out{{"size", static_cast<qint64>(image.size())}, {"magic", image.startsWith("TLX")}};
+    out.insert("check", check ? QJsonObject{{"ok", false}, {"title", check->title}, {"text", check->text}}
+                              : QJsonObject{{"ok", true}});
+    QJsonArray packets;
+    // Also after a wrong magic: the bytes may still be worth a look.
+    for (const tlx::Frame& f : tlx::Walk_Frames(image))
+        packets.append(packet(f));
+    out.insert("packets", packets);
+    return out;
+}
+
+} // namespace tavro

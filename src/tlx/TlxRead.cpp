@@ -1,0 +1,209 @@
+#include "tlx/TlxRead.h"
+
+#include "configlist/ModifiedCount.h"
+#include "installer/ChassisTemplates.h"
+#include "tlx/TlxFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tavro {
+
+using tlx::Frame;
+
+namespace {
+
+constexpr int kItem27 = 27;
+
+// The length rule of a packet type, and room for the chassis, version and zone bytes of a
+// profile packet.
+bool lengthAccepted(const Frame& f)
+{
+    if (f.length < tlx::Header_Bytes(f.type))
+        return false;
+    switch (f.type) {
+    case tlx::kRFMap:
+        return f.length % tlx::kRFEntryBytes == 0;
+    case tlx::kIPMap:
+        return f.length % tlx::kIPEntryBytes == 0;
+    case tlx::kIPMapSrc:
+        return f.length % tlx::kIPSrcEntryBytes == 0;
+    case tlx::kIMProfile:
+        return f.length == 2 + tlx::kProfileBytes;
+    case tlx::kIMZoned6:
+        return f.length == 3 + tlx::kProfileBytes || f.chassis < 83;
+    case tlx::kIMZoned11:
+        return f.length == 3 + tlx::kProfileBytes;
+    default:
+        return true;
+    }
+}
+
+// The first of `frames` of `type` for (chassis, version) and, when zone >= 0, zone.
+const Frame* findFrame(const std::vector<Frame>& frames, int type, int chassis, int version, int zone = -1)
+{
+    for (const Frame& f : frames) {
+        if (f.type == type && f.chassis == chassis && f.version == version && (zone < 0 || f.zone == zone))
+            return &f;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TlxReport Corrupted_File_Report(int packetType)
+{
+    return {QStringLiteral("Corrupted File"),
+            QStringLiteral("TLX file data is corrupt. Data not valid in Packet %1.\n\tOperation aborted.").arg(packetType)};
+}
+
+TlxReport Invalid_Category_Report(int packetType, int category)
+{
+    return {QStringLiteral("Invalid Category Structure"),
+            QStringLiteral("This TLX file structure is not recognized. Packet %1, Category %2's structure is invalid.\n"
+                           "\t\t\tOperation aborted.")
+                .arg(packetType)
+                .arg(category)};
+}
+
+std::optional<TlxReport> Check_TLX_File(Session& s)
+{
+    TlxState& t = s.tlx;
+    t.Packet_Count = 0;
+    t.Has_Type10 = false;
+    t.Has_Type11 = false;
+    auto reject = [&t](TlxReport r) {
+        t.Packet_Count = 0;
+        t.Has_Type10 = false;
+        t.Has_Type11 = false;
+        return std::optional<TlxReport>(std::move(r));
+    };
+
+    if (!t.File_Image.startsWith("TLX"))
+        return reject(Corrupted_File_Report(0));
+    int count = 0;
+    for (const Frame& f : tlx::Walk_Frames(t.File_Image)) {
+        if (!f.complete || !lengthAccepted(f))
+            return reject(Corrupted_File_Report(f.type));
+        t.Has_Type10 |= f.type == tlx::kIPMapSrc;
+        t.Has_Type11 |= f.type == tlx::kIMZoned11;
+        if (f.type == tlx::kBonus || f.type == tlx::kBonusZoned) {
+            if (const auto bad = tlx::Bad_Category(f.payload))
+                return reject(Invalid_Category_Report(f.type, *bad));
+        }
+        if (!f.checksumGood)
+            return reject(Corrupted_File_Report(f.type));
+        ++count;
+    }
+    t.Packet_Count = count;
+    return std::nullopt;
+}
+
+TlxOpen Open_TLX_File(Session& s, const QString& path)
+{
+    const QFileInfo info(path);
+    QFile f(path);
+    QByteArray bytes;
+    QString problem;
+    if (info.isDir())
+        problem = QStringLiteral("it is a folder");
+    else if (!f.open(QIODevice::ReadOnly))
+        problem = f.errorString();
+    else {
+        bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            problem = f.errorString();
+    }
+    if (!problem.isEmpty())
+        return {TlxOpen::Unreadable, {kAppTitle, QStringLiteral("The file %1 cannot be read: %2.").arg(path, problem)}};
+
+    s.tlx.File_Image = bytes;
+    s.tlx.TLX_File_Name = info.fileName();
+    if (auto report = Check_TLX_File(s))
+        return {TlxOpen::Rejected, *report};
+    return {};
+}
+
+void New_TLX_File(Session& s)
+{
+    s.tlx.TLX_File_Name.clear();
+    s.tlx.Packet_Count = 0;
+}
+
+std::vector<ContentsItem> TLX_File_Contents(Session& s)
+{
+    TlxState& t = s.tlx;
+    std::vector<ContentsItem> items;
+    if (t.Packet_Count == 0) {
+        t.TLX_File_Name.clear();
+        return items;
+    }
+    // Own the bytes before taking views of them: item 27 may be written below.
+    char* image = t.File_Image.data();
+    const std::vector<Frame> frames = tlx::Walk_Frames(t.File_Image, t.Packet_Count);
+
+    auto profileItem = [&](const Frame& f, int bonusType) {
+        const int zone = f.zone < 0 ? 0 : f.zone;
+        const ModelTemplates m = Model_Templates(s, f.chassis, f.version);
+        const Frame* bonus = bonusType == tlx::kBonus ? findFrame(frames, bonusType, f.chassis, f.version)
+                                                      : findFrame(frames, bonusType, f.chassis, f.version, zone);
+        const ModifiedCount c =
+            Count_Modified_Packet(s, m, f.payload, bonus ? std::optional<QByteArrayView>(bonus->payload) : std::nullopt);
+        if (c.item27Was254)
+            image[f.offset + 3 + tlx::Header_Bytes(f.type) + kItem27] = 2;
+        items.push_back({QStringLiteral("%1 %2 %3 %4").arg(f.type).arg(f.chassis).arg(f.version).arg(zone),
+                         QStringLiteral("Z%1 %2%3").arg(zone).arg(Count_Text(c.count), m.modelText), f.type, f.chassis,
+                         f.version, zone});
+    };
+    auto setupItem = [&](const Frame& f, const QString& what) {
+        const int zone = f.zone < 0 ? 0 : f.zone;
+        const ModelTemplates m = Model_Templates(s, f.chassis, f.version);
+        items.push_back({QStringLiteral("%1 %2 %3 %4").arg(f.type).arg(f.chassis).arg(f.version).arg(zone),
+                         QStringLiteral("Z%1 %2%3").arg(zone).arg(what, m.modelText), f.type, f.chassis, f.version, zone});
+    };
+    auto mapItem = [&](const Frame& f, int entryBytes, const char* what) {
+        items.push_back({QStringLiteral("%1 0 255").arg(f.type),
+                         QStringLiteral("%1 %2").arg(f.length / entryBytes).arg(QLatin1String(what)), f.type, 0, 255, 0});
+    };
+
+    for (const Frame& f : frames) {
+        // A chassis-76 TV reads its type-11 packet; its older packets are not listed.
+        const bool legacy76 = f.chassis == 76 && ((t.Has_Type11 && (f.type == tlx::kIMProfile || f.type == tlx::kSetup)) ||
+                                                  f.type == tlx::kIMZoned6);
+        if (legacy76)
+            continue;
+        switch (f.type) {
+        case tlx::kZeroMapped:
+            items.push_back({QStringLiteral("0 0 255"), QStringLiteral("Zero Mapped Channels"), 0, 0, 255, 0});
+            break;
+        case tlx::kRFMap:
+            mapItem(f, tlx::kRFEntryBytes, "Mapped RF Channels");
+            break;
+        case tlx::kIPMap:
+            if (!t.Has_Type10)
+                mapItem(f, tlx::kIPEntryBytes, "Mapped IP Channels");
+            break;
+        case tlx::kIPMapSrc:
+            mapItem(f, tlx::kIPSrcEntryBytes, "Mapped IP Channels");
+            break;
+        case tlx::kIMProfile:
+            profileItem(f, tlx::kBonus);
+            break;
+        case tlx::kIMZoned6:
+        case tlx::kIMZoned11:
+            profileItem(f, tlx::kBonusZoned);
+            break;
+        case tlx::kSetup:
+            setupItem(f, QStringLiteral("Setup Menu "));
+            break;
+        case tlx::kSetupZoned:
+            setupItem(f, QStringLiteral("TV Setup Menu "));
+            break;
+        default:
+            break;
+        }
+    }
+    return items;
+}
+
+} // namespace tavro

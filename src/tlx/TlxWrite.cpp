@@ -1,0 +1,344 @@
+#include "tlx/TlxWrite.h"
+
+#include "store/Db.h"
+#include "store/StoreUtils.h"
+#include "tlx/TlxFormat.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace tavro {
+
+using tlx::EncodeError;
+
+namespace {
+
+// A row of Installer_Menu, Bonus_Menu, WiFi_Zones or Setup_Menu.
+struct PacketRow {
+    long long PacketType = 0;
+    long long ChassisID = 0;
+    long long PTCNVRAMver = 0;
+    long long Zone = 0;
+    long long DataLength = 0;
+    QString Data;
+
+    QString key() const { return QStringLiteral("%1 %2 %3 %4").arg(PacketType).arg(ChassisID).arg(PTCNVRAMver).arg(Zone); }
+};
+
+std::vector<PacketRow> readPacketRows(Session& s, const char* table)
+{
+    SQLite::Database db = db::openRead(s.paths.list);
+    SQLite::Statement q(db, std::string("SELECT PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data FROM ") + table +
+                                " ORDER BY ChassisID, PTCNVRAMver, Zone, rowid");
+    std::vector<PacketRow> rows;
+    while (q.executeStep()) {
+        PacketRow r;
+        r.PacketType = q.getColumn(0).getInt64();
+        r.ChassisID = q.getColumn(1).getInt64();
+        r.PTCNVRAMver = q.getColumn(2).getInt64();
+        r.Zone = q.getColumn(3).getInt64();
+        r.DataLength = q.getColumn(4).getInt64();
+        // The whole text: Wi-Fi data holds 0x00 separators.
+        r.Data = QString::fromUtf8(q.getColumn(5).getString());
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+// Channel rows with every stored character of their texts (a label keeps its 0x00 padding
+// and anything after it).
+std::vector<ChannelRow> readChannelRows(Session& s, bool ip)
+{
+    SQLite::Database db = db::openRead(s.paths.list);
+    SQLite::Statement q(db, ip ? "SELECT Logical, label, logo_num, Attrib, RestrictZones, Broadcast, IP_Addr, Port_Addr, "
+                                 "Prog_Num, Src_Addr FROM IP_Channel_Map ORDER BY Logical, rowid"
+                               : "SELECT Logical, label, logo_num, Attrib, RestrictZones, Physical, Major, Minor "
+                                 "FROM RF_Channel_Map ORDER BY Logical, rowid");
+    auto number = [&q](int i) { return q.getColumn(i).getInt64(); };
+    auto text = [&q](int i) { return QString::fromUtf8(q.getColumn(i).getString()); };
+    // A stored number beyond int stays out of every range the format allows.
+    auto clamp = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    std::vector<ChannelRow> rows;
+    while (q.executeStep()) {
+        ChannelRow r;
+        r.Logical = clamp(number(0));
+        r.label = text(1);
+        r.logo_num = clamp(number(2));
+        r.Attrib = text(3);
+        r.RestrictZones = text(4);
+        if (ip) {
+            r.Broadcast = text(5);
+            r.IP_Addr = text(6);
+            r.Port_Addr = clamp(number(7));
+            r.Prog_Num = clamp(number(8));
+            r.Src_Addr = text(9);
+        } else {
+            r.Physical = clamp(number(5));
+            r.Major = clamp(number(6));
+            r.Minor = clamp(number(7));
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+[[noreturn]] void failRow(const QString& row, const QString& reason)
+{
+    throw EncodeError{row + QStringLiteral(": ") + reason + QLatin1Char('.')};
+}
+
+// ChassisID, PTCNVRAMver and, for zoned types, Zone as the first data bytes.
+QByteArray header(const PacketRow& r, const QString& what)
+{
+    QByteArray h;
+    auto put = [&](long long v, const char* name) {
+        if (v < 0 || v > 255)
+            failRow(what, QStringLiteral("%1 %2 does not fit in one byte").arg(QLatin1String(name)).arg(v));
+        h.append(static_cast<char>(v));
+    };
+    put(r.ChassisID, "the chassis ID");
+    put(r.PTCNVRAMver, "the NVRAM version");
+    if (tlx::Has_Zone_Byte(static_cast<int>(r.PacketType)))
+        put(r.Zone, "the zone");
+    return h;
+}
+
+void checkType(const PacketRow& r, const QString& what, std::initializer_list<int> types)
+{
+    for (int t : types) {
+        if (r.PacketType == t)
+            return;
+    }
+    QStringList names;
+    for (int t : types)
+        names << QString::number(t);
+    failRow(what, QStringLiteral("its packet type %1 is not one of %2").arg(r.PacketType).arg(names.join(QStringLiteral(", "))));
+}
+
+void checkLength(const PacketRow& r, const QString& what, const QByteArray& data)
+{
+    if (r.DataLength != data.size())
+        failRow(what, QStringLiteral("its data length %1 does not match the %2 bytes of its data").arg(r.DataLength).arg(data.size()));
+}
+
+// Encodes one row's payload with `encode`, naming the row in any failure.
+template <typename F>
+QByteArray payload(const QString& what, F&& encode)
+{
+    try {
+        return encode();
+    } catch (const EncodeError& e) {
+        failRow(what, e.reason);
+    }
+}
+
+std::vector<TlxPacket> mapPacket(int type, const std::vector<ChannelRow>& rows, const char* kind, bool withSource, bool ip)
+{
+    if (rows.empty())
+        return {};
+    QByteArray data;
+    for (const ChannelRow& r : rows) {
+        const QString what = QStringLiteral("%1 channel %2").arg(QLatin1String(kind)).arg(r.Logical);
+        data += payload(what, [&] { return ip ? tlx::Encode_IP_Entry(r, withSource) : tlx::Encode_RF_Entry(r); });
+    }
+    return {{type, data}};
+}
+
+void putFrame(QByteArray& image, qsizetype& pos, const TlxPacket& p)
+{
+    const qsizetype length = p.data.size();
+    image[pos] = static_cast<char>(p.type);
+    image[pos + 1] = static_cast<char>(length >> 8 & 0xFF);
+    image[pos + 2] = static_cast<char>(length & 0xFF);
+    pos += 3;
+    std::copy(p.data.begin(), p.data.end(), image.begin() + pos);
+    pos += length;
+    const quint16 sum = tlx::Checksum(p.data);
+    image[pos] = static_cast<char>(sum >> 8);
+    image[pos + 1] = static_cast<char>(sum & 0xFF);
+    pos += 2;
+}
+
+qsizetype bytesOf(const std::vector<TlxPacket>& packets)
+{
+    qsizetype n = 0;
+    for (const TlxPacket& p : packets)
+        n += tlx::kFrameBytes + p.data.size();
+    return n;
+}
+
+} // namespace
+
+std::vector<TlxPacket> TLX_RF_Channel_Map_Out(Session& s)
+{
+    return mapPacket(tlx::kRFMap, readChannelRows(s, false), "RF", false, false);
+}
+
+std::vector<TlxPacket> TLX_IP_Channel_Map_Out(Session& s, int packetType)
+{
+    return mapPacket(packetType, readChannelRows(s, true), "IP", packetType == tlx::kIPMapSrc, true);
+}
+
+std::vector<TlxPacket> TLX_Installer_Menu_Out(Session& s)
+{
+    std::vector<TlxPacket> out;
+    for (const PacketRow& r : readPacketRows(s, "Installer_Menu")) {
+        const QString what = QStringLiteral("Installer Menu profile %1").arg(r.key());
+        checkType(r, what, {tlx::kIMProfile, tlx::kIMZoned6, tlx::kIMZoned11});
+        const QByteArray profile = payload(what, [&] { return tlx::Text_Bytes(r.Data); });
+        const QByteArray data = header(r, what) + profile;
+        checkLength(r, what, data);
+        // Only the lengths a reader accepts.
+        const bool anyLength = r.PacketType == tlx::kIMZoned6 && r.ChassisID < 83;
+        if (!anyLength && profile.size() != tlx::kProfileBytes)
+            failRow(what, QStringLiteral("it holds %1 values instead of %2").arg(profile.size()).arg(tlx::kProfileBytes));
+        out.push_back({static_cast<int>(r.PacketType), data});
+        if (r.PacketType == tlx::kIMZoned11 && r.Zone == 0)
+            out.push_back({tlx::kIMProfile, data.first(2) + profile});
+    }
+    return out;
+}
+
+std::vector<TlxPacket> TLX_Bonus_Menu_Out(Session& s)
+{
+    std::vector<TlxPacket> out;
+    for (const PacketRow& r : readPacketRows(s, "Bonus_Menu")) {
+        const QString what = QStringLiteral("Bonus profile %1").arg(r.key());
+        checkType(r, what, {tlx::kBonus, tlx::kBonusZoned});
+        const QByteArray records = payload(what, [&] { return tlx::Encode_Bonus_Records(r.Data); });
+        if (const auto bad = tlx::Bad_Category(records))
+            failRow(what, QStringLiteral("the record of category %1 does not have the number of values a TV reads").arg(*bad));
+        const QByteArray data = header(r, what) + records;
+        checkLength(r, what, data);
+        out.push_back({static_cast<int>(r.PacketType), data});
+        if (r.PacketType == tlx::kBonusZoned && r.Zone == 0 && r.ChassisID == 76)
+            out.push_back({tlx::kBonus, data.first(2) + tlx::Drop_Category(records, 6)});
+    }
+    return out;
+}
+
+std::vector<TlxPacket> TLX_WiFi_Zones_Out(Session& s)
+{
+    std::vector<TlxPacket> out;
+    for (const PacketRow& r : readPacketRows(s, "WiFi_Zones")) {
+        const QString what = QStringLiteral("Wi-Fi zone set %1").arg(r.key());
+        checkType(r, what, {tlx::kWiFi});
+        const QByteArray data = header(r, what) + payload(what, [&] { return tlx::Encode_WiFi_Entries(r.Data); });
+        checkLength(r, what, data);
+        out.push_back({tlx::kWiFi, data});
+    }
+    return out;
+}
+
+std::vector<TlxPacket> TLX_Setup_Menu_Out(Session& s)
+{
+    std::vector<TlxPacket> out;
+    for (const PacketRow& r : readPacketRows(s, "Setup_Menu")) {
+        const QString what = QStringLiteral("TV Setup Menu entry %1").arg(r.key());
+        checkType(r, what, {tlx::kSetup, tlx::kSetupZoned});
+        const QByteArray data = header(r, what) + payload(what, [&] { return tlx::Text_Bytes(r.Data); });
+        checkLength(r, what, data);
+        if (data.size() > 0xFFFF)
+            failRow(what, QStringLiteral("its %1 data bytes do not fit in one packet").arg(data.size()));
+        out.push_back({static_cast<int>(r.PacketType), data});
+    }
+    return out;
+}
+
+TlxBuild Build_TLX_Image(Session& s)
+{
+    TlxBuild b;
+    if (!s.list.List_Has_Items) {
+        b.image = {tlx::Zero_Mapped_Channels_File(), 1, false, false};
+        return b;
+    }
+    try {
+        // Channel maps and profiles, in file order, then the TV Setup Menu entries.
+        std::vector<std::vector<TlxPacket>> parts;
+        parts.push_back(TLX_RF_Channel_Map_Out(s));
+        parts.push_back(TLX_IP_Channel_Map_Out(s, tlx::kIPMap));
+        for (TlxPacket& p : TLX_IP_Channel_Map_Out(s, tlx::kIPMapSrc))
+            parts.back().push_back(std::move(p));
+        parts.push_back(TLX_Installer_Menu_Out(s));
+        parts.push_back(TLX_Bonus_Menu_Out(s));
+        parts.push_back(TLX_WiFi_Zones_Out(s));
+
+        qsizetype size = 3;
+        for (const auto& part : parts)
+            size += bytesOf(part);
+        if (size > kMaxMapsAndProfilesBytes) {
+            b.error = QStringLiteral("The configuration list is too large for one TLX file: its channel maps and profiles "
+                                     "need %1 bytes, and a TLX file holds at most %2.")
+                          .arg(size)
+                          .arg(kMaxMapsAndProfilesBytes);
+            return b;
+        }
+        parts.push_back(TLX_Setup_Menu_Out(s));
+        size += bytesOf(parts.back());
+        if (size == 3) {
+            b.image = {tlx::Zero_Mapped_Channels_File(), 1, false, false};
+            return b;
+        }
+
+        b.image.bytes = QByteArray(size, '\0');
+        b.image.bytes.replace(0, 3, "TLX");
+        qsizetype pos = 3;
+        for (const auto& part : parts) {
+            for (const TlxPacket& p : part) {
+                putFrame(b.image.bytes, pos, p);
+                ++b.image.packetCount;
+                b.image.hasType10 |= p.type == tlx::kIPMapSrc;
+                b.image.hasType11 |= p.type == tlx::kIMZoned11;
+            }
+        }
+    } catch (const EncodeError& e) {
+        b = TlxBuild{};
+        b.error = e.reason;
+    }
+    return b;
+}
+
+QString Write_TLX_File(const QByteArray& image, const QString& fileName)
+{
+    // The user chose to replace the file, also when it is read-only; it keeps its
+    // permissions when the new one cannot be written.
+    const QFileInfo existing(fileName);
+    const QFileDevice::Permissions permissions = existing.permissions();
+    const bool madeWritable = existing.isFile() && !existing.isWritable() &&
+                              QFile::setPermissions(fileName, permissions | QFileDevice::WriteOwner);
+    QSaveFile f(fileName);
+    if (f.open(QIODevice::WriteOnly) && f.write(image) == image.size() && f.commit())
+        return {};
+    const QString reason = QStringLiteral("The file %1 cannot be written: %2.").arg(fileName, f.errorString());
+    if (madeWritable)
+        QFile::setPermissions(fileName, permissions);
+    return reason;
+}
+
+QString Save_List_File(Session& s, const QString& fileName)
+{
+    TlxBuild b = Build_TLX_Image(s);
+    QString error = b.error;
+    if (error.isEmpty())
+        error = Write_TLX_File(b.image.bytes, fileName);
+    if (!error.isEmpty()) {
+        s.tlx.List_Save_Cancelled = true;
+        return error;
+    }
+    s.tlx.File_Image = b.image.bytes;
+    s.tlx.Write_Pos = static_cast<int>(b.image.bytes.size());
+    s.tlx.Packet_Count = b.image.packetCount;
+    s.tlx.Has_Type10 = b.image.hasType10;
+    s.tlx.Has_Type11 = b.image.hasType11;
+    s.tlx.TLX_File_Name = QFileInfo(fileName).fileName();
+    s.tlx.List_Save_Cancelled = false;
+    Clear_List_Database(s);
+    return {};
+}
+
+} // namespace tavro

@@ -1,0 +1,214 @@
+// tavro-tlx: its commands, output, messages and exit statuses.
+#include "cli/TlxTool.h"
+#include "tlx/TlxFormat.h"
+#include "tlx/TlxTestData.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using namespace tavro::test;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class ToolTest : public ::testing::Test {
+protected:
+    AppFolder app;
+    const QDir dir{app.dir()};
+
+    // Runs the tool over the test's application folder.
+    ToolRun run(QStringList args)
+    {
+        args.prepend(app.dir());
+        args.prepend(QStringLiteral("--app-dir"));
+        return runBare(args);
+    }
+
+    ToolRun runBare(const QStringList& args)
+    {
+        ToolRun r;
+        QTextStream out(&r.out);
+        QTextStream err(&r.err);
+        r.status = cli::Run_TLX_Tool(args, QStringLiteral("/nonexistent"), out, err);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QString write(const char* name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path(name);
+    }
+
+    static QByteArray read(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // A copy of the empty list database.
+    QString listDb(const char* name)
+    {
+        QFile::copy(app.session().paths.list, path(name));
+        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
+        return path(name);
+    }
+};
+
+} // namespace
+
+TEST_F(ToolTest, BuildThenListThenImport)
+{
+    const QString list = listDb("list.mdb");
+    addRF(list, {.logical = 515, .attrib = QStringLiteral("EB")});
+    addRF(list, {.logical = 3});
+    addPacketRow(list, "Installer_Menu", 11, 93, 2, 1, 131, templateProfileText(app.session().paths.reference, "IMS_C093"));
+    addPacketRow(list, "Setup_Menu", 8, 94, 1, 3, 4, QStringLiteral("7"));
+    const QString file = path("hotel.tlx");
+
+    ToolRun r = run({"build", list, file});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QString());
+    const QByteArray bytes = read(file);
+    EXPECT_EQ(bytes.size(), 3 + 57 + 136 + 9);
+    EXPECT_EQ(scalar(list, "SELECT count(*) FROM RF_Channel_Map"), 2); // the list is left as it was
+
+    r = run({"list", file});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QString());
+    const QStringList lines = r.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << r.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("1 0 255\t2 Mapped RF Channels"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("11 93 2 1\tZ1 IMS ("))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(") Lodge 40in Smart LED")));
+    EXPECT_EQ(lines[2], QStringLiteral("8 94 1 3\tZ3 TV Setup Menu Resort 50in Smart LED"));
+    EXPECT_EQ(lines[3], QString());
+
+    const QString copy = listDb("copy.mdb");
+    r = run({"import", file, copy});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, QString());
+    EXPECT_EQ(tableDump(copy, "Installer_Menu"), tableDump(list, "Installer_Menu"));
+    EXPECT_EQ(tableDump(copy, "Setup_Menu"), tableDump(list, "Setup_Menu"));
+    EXPECT_EQ(scalar(copy, "SELECT count(*) FROM RF_Channel_Map"), 2);
+
+    // An empty list gives the Zero Mapped Channels file.
+    EXPECT_EQ(run({"build", listDb("blank.mdb"), path("zero.tlx")}).status, 0);
+    EXPECT_EQ(read(path("zero.tlx")), tlx::Zero_Mapped_Channels_File());
+}
+
+TEST_F(ToolTest, ARejectedFileListsNothing)
+{
+    const QString file = write("bad.tlx", tlxFile({packet(0, hex("00")), packet(1, QByteArray(26, '\0')).left(30)}));
+    const QString list = listDb("list.mdb");
+    for (const QStringList& args : {QStringList{"list", file}, QStringList{"import", file, list}}) {
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, QStringLiteral("Corrupted File: TLX file data is corrupt. Data not valid in Packet 1.\n"
+                                        "\tOperation aborted.\n"));
+    }
+    EXPECT_EQ(scalar(list, "SELECT count(*) FROM RF_Channel_Map"), 0);
+}
+
+TEST_F(ToolTest, ModelWarningsGoToStandardError)
+{
+    QByteArray data = hex("0C 01");
+    data += QByteArray(128, '\0');
+    const ToolRun r = run({"list", write("old.tlx", tlxFile({packet(3, data)}))});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("3 12 1 0\tZ0 IMS ("))) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral(
+        "This Legacy product does not support the latest TAVRO Configuration file format: The Chassis ID 12-1 Model")))
+        << r.err.toStdString();
+}
+
+TEST_F(ToolTest, AFailedBuildLeavesTheOutputFile)
+{
+    const QString list = listDb("list.mdb");
+    addRF(list, {.logical = 3, .physical = 400});
+    const QString file = write("hotel.tlx", "previous");
+    const ToolRun r = run({"build", list, file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QStringLiteral("RF channel 3: the physical channel 400 is outside 0 to 255.\n"));
+    EXPECT_EQ(read(file), QByteArray("previous"));
+}
+
+TEST_F(ToolTest, DumpShowsEveryPacket)
+{
+    const QByteArray bonus = hex("4C 03 00 08 03 00 50 61");
+    const QString file = write("dump.tlx", tlxFile({packet(7, bonus), packet(9, hex("4C 03 00 01 05 41 42 00 00 00")),
+                                                    packet(1, QByteArray(26, '\0')).left(9)}));
+    const ToolRun r = run({"dump", file});
+    EXPECT_EQ(r.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(o["check"].toObject()["title"].toString(), QStringLiteral("Corrupted File"));
+    const QJsonArray p = o["packets"].toArray();
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_EQ(p[0].toObject()["chassis"].toInt(), 76);
+    EXPECT_TRUE(p[0].toObject()["checksumGood"].toBool());
+    const QJsonObject record = p[0].toObject()["records"].toArray()[0].toObject();
+    EXPECT_EQ(record["category"].toInt(), 8);
+    EXPECT_EQ(record["values"].toArray(), (QJsonArray{0, 80}));
+    EXPECT_EQ(record["text"].toString(), QStringLiteral("a"));
+    EXPECT_EQ(p[1].toObject()["wifi"].toArray()[0].toObject()["ssid"].toString(), QStringLiteral("AB"));
+    EXPECT_EQ(p[2].toObject()["offset"].toInt(), 3 + 13 + 15);
+    EXPECT_FALSE(p[2].toObject()["complete"].toBool());
+}
+
+TEST_F(ToolTest, UsageErrorsAndUnreadableFiles)
+{
+    const QString list = listDb("list.mdb");
+    exec(list, "CREATE TRIGGER t AFTER INSERT ON Setup_Menu BEGIN DELETE FROM RF_Channel_Map; END;");
+    const QString zero = write("zero.tlx", tlx::Zero_Mapped_Channels_File());
+    struct Case {
+        QStringList args;
+        const char* err;
+        const char* detail = "";
+    };
+    const Case cases[] = {
+        {{}, "tavro-tlx: no command given"},
+        {{"show", zero}, "tavro-tlx: unknown command show"},
+        {{"list"}, "tavro-tlx: list takes 1 file names"},
+        {{"build", zero}, "tavro-tlx: build takes 2 file names"},
+        {{"list", zero, "--verbose"}, "tavro-tlx: unknown option --verbose"},
+        {{"list", path("missing.tlx")}, "tavro-tlx: The file "},
+        {{"dump", app.dir()}, "tavro-tlx: The file "},
+        {{"build", zero, path("out.tlx")}, "tavro-tlx: ", "zero.tlx is not a usable database"},
+        {{"import", zero, list}, "tavro-tlx: ", "list.mdb holds triggers"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith(QString::fromLatin1(c.err))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.detail))) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString());
+    }
+    EXPECT_FALSE(QFile::exists(path("out.tlx")));
+
+    // The application folder must hold the reference database.
+    ToolRun r = runBare({"--app-dir", path("nowhere"), "list", zero});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("defaults.mdb does not exist"))) << r.err.toStdString();
+    r = runBare({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: tavro-tlx [--app-dir DIR] COMMAND")));
+}
