@@ -1,9 +1,18 @@
 #include "configlist/ui/FileManagerWindow.h"
 
 #include "channelmap/ui/ChannelMapWindow.h"
+#include "configlist/ConfigList.h"
+#include "configlist/ModifiedCount.h"
+#include "configlist/Moves.h"
+#include "configlist/SaveList.h"
+#include "configlist/TemplateChooser.h"
+#include "configlist/ui/DropDownCombo.h"
+#include "installer/ui/InstallerWindow.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "store/StoreUtils.h"
+#include "tlx/TlxImport.h"
+#include "tlx/TlxRead.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -42,7 +51,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
 
 QComboBox* dropDown(QWidget* parent, const char* name)
 {
-    auto* c = new QComboBox(parent);
+    auto* c = new DropDownCombo(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(false);
     return c;
@@ -109,9 +118,25 @@ FileManagerWindow::FileManagerWindow(Shell& shell) : shell_(shell), s_(shell.ses
     grid->setColumnStretch(2, 1);
 
     setCentralWidget(central);
-    Update_Current_Labels();
     setFixedSize(QSize(1040, 600));
     centreOnScreen(this);
+    connectControls();
+
+    // Loading the window: regions (which fill the model list), the profile's zone, the
+    // working state, both lists and the open TLX file's contents.
+    filling_ = true;
+    cboRegion_->addItems(Template_Regions());
+    filling_ = false;
+    cboRegion_->setCurrentIndex(0);
+    Rebuild_Model_List();
+    filling_ = true;
+    cboIMZone_->setCurrentIndex(s_.profile.Zone);
+    filling_ = false;
+    Update_Current_Labels();
+    LVW_ConfigList();
+    LVW_TVSetup();
+    Update_List_State();
+    LVW_TLXFile();
 }
 
 void FileManagerWindow::buildMenus()
@@ -137,6 +162,7 @@ void FileManagerWindow::buildMenus()
         Reset_All(s_);
         Update_Current_Labels();
     });
+    mnuNew_->setEnabled(false);
     connect(open, &QAction::triggered, this, [this] {
         if (shell_.Open_Project())
             Update_Current_Labels();
@@ -328,6 +354,76 @@ QGroupBox* FileManagerWindow::buildTLXFrame()
     return frame;
 }
 
+// ---- wiring ----
+
+void FileManagerWindow::connectControls()
+{
+    // Working-state labels open the windows on double click.
+    for (QLabel* l : {lblRFChannelEntries_, lblMappedRFCH_, lblIPChannelEntries_, lblMappedIPCH_, lblInstall_})
+        l->installEventFilter(this);
+
+    connect(cmdChannel_Map_RT_Arrows_, &QPushButton::clicked, this, &FileManagerWindow::Maps_To_List);
+    connect(cmdChannel_Map_LT_Arrows_, &QPushButton::clicked, this, &FileManagerWindow::Maps_From_List);
+    connect(cmdInstall_RT_Arrows_, &QPushButton::clicked, this, &FileManagerWindow::Profile_To_List_Clicked);
+    connect(cmdInstall_LT_Arrows_, &QPushButton::clicked, this, &FileManagerWindow::Profile_From_List_Clicked);
+
+    auto* imZone = static_cast<DropDownCombo*>(cboIMZone_);
+    connect(imZone, &DropDownCombo::droppingDown, this, &FileManagerWindow::Deselect_Zone_Editing);
+    connect(cboIMZone_, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            s_.profile.Zone = index;
+    });
+
+    connect(cboRegion_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_)
+            Rebuild_Model_List();
+    });
+    auto* models = static_cast<DropDownCombo*>(cboDefaultTemplates_);
+    connect(models, &DropDownCombo::droppingDown, this, &FileManagerWindow::Deselect_Zone_Editing);
+    connect(cboDefaultTemplates_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { cmdDefault_->setEnabled(index > 0); });
+    connect(cmdDefault_, &QPushButton::clicked, this, &FileManagerWindow::Load_Template_Clicked);
+
+    connect(lvwConfigList_, &QTreeWidget::itemClicked, this, &FileManagerWindow::Config_Item_Clicked);
+    connect(lvwConfigList_, &QTreeWidget::itemDoubleClicked, this, &FileManagerWindow::Config_Item_Double_Clicked);
+    connect(cboConfigZone_, &QComboBox::activated, this, &FileManagerWindow::Config_Zone_Chosen);
+    connect(cmdConfig_Remove_Item_, &QPushButton::clicked, this, &FileManagerWindow::Remove_Config_Item_Clicked);
+    connect(cmdClear_List_, &QPushButton::clicked, this, &FileManagerWindow::Clear_Clicked);
+    connect(cmdSave_List_, &QPushButton::clicked, this, &FileManagerWindow::Save_Clicked);
+
+    connect(lvwTVSetup_, &QTreeWidget::itemClicked, this, &FileManagerWindow::Setup_Item_Clicked);
+    connect(lvwTVSetup_, &QTreeWidget::itemDoubleClicked, this, &FileManagerWindow::Setup_Item_Double_Clicked);
+    connect(cboTVSetupZone_, &QComboBox::activated, this, &FileManagerWindow::Setup_Zone_Chosen);
+    connect(cmdTVSetup_Remove_Item_, &QPushButton::clicked, this, &FileManagerWindow::Remove_Setup_Item_Clicked);
+
+    connect(cmdNew_TLX_, &QPushButton::clicked, this, &FileManagerWindow::New_TLX_Clicked);
+    connect(cmdOpen_TLX_, &QPushButton::clicked, this, &FileManagerWindow::Open_TLX_Clicked);
+    connect(lvwTLXFile_, &QTreeWidget::itemClicked, this, &FileManagerWindow::TLX_Item_Clicked);
+    connect(lvwTLXFile_, &QTreeWidget::itemDoubleClicked, this, &FileManagerWindow::TLX_Item_Double_Clicked);
+    connect(cmdCopy_All_, &QPushButton::clicked, this, &FileManagerWindow::Copy_All_Clicked);
+}
+
+bool FileManagerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == lblMappedRFCH_ || watched == lblMappedIPCH_) {
+            shell_.Show_Channel_Map(this, watched == lblMappedRFCH_ ? 0 : 1);
+            return true;
+        }
+        if (watched == lblRFChannelEntries_ || watched == lblIPChannelEntries_) {
+            shell_.Show_Channel_Map(this);
+            return true;
+        }
+        if (watched == lblInstall_ && s_.profile.Install_Loaded) {
+            shell_.Show_Installer(this);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- working state ----
+
 void FileManagerWindow::Update_Current_Labels()
 {
     if (!s_.project.Project_Current)
@@ -335,6 +431,465 @@ void FileManagerWindow::Update_Current_Labels()
     lblRMLFileText_->setText(s_.project.Project_Title);
     lblRFChannelEntries_->setText(QString::number(s_.store.RF_Count));
     lblIPChannelEntries_->setText(QString::number(s_.store.IP_Count));
+    const bool maps = s_.store.RF_Present || s_.store.IP_Present;
+    mnuNew_->setEnabled(maps);
+    cmdChannel_Map_RT_Arrows_->setEnabled(maps);
+    filling_ = true;
+    cboIMZone_->setCurrentIndex(s_.profile.Zone >= 0 && s_.profile.Zone <= 8 ? s_.profile.Zone : 0);
+    filling_ = false;
+
+    if (!s_.profile.Install_Loaded) {
+        lblInstall_->clear();
+        cmdInstall_RT_Arrows_->setEnabled(false);
+        cboIMZone_->setEnabled(false);
+        lblIMZone_->setEnabled(false);
+        return;
+    }
+    mnuNew_->setEnabled(true);
+    if (s_.profile.ChassisID == 0) {
+        lblInstall_->setText(s_.profile.Model_Text);
+        cmdInstall_RT_Arrows_->setEnabled(false);
+        s_.ui->message(QStringLiteral("Chassis ID required before Installer Menu data\n can be added to TAVRO Configuration List"),
+                       QStringLiteral("No Chassis ID"), Buttons::Ok, Icon::Warning);
+        return;
+    }
+    const int count = Count_Modified_Working(s_).count;
+    QString text = s_.profile.Model_Text;
+    if (count == 0)
+        text += QStringLiteral(" (Items Default)");
+    else
+        text += QStringLiteral(" (%1 %2)").arg(count).arg(count == 1 ? QStringLiteral("Item Mod") : QStringLiteral("Items Mod"));
+    lblInstall_->setText(text);
+    const bool zoned = s_.profile.IMPacketType > 3;
+    cboIMZone_->setEnabled(zoned);
+    lblIMZone_->setEnabled(zoned);
+    cmdInstall_RT_Arrows_->setEnabled(true);
+}
+
+void FileManagerWindow::Maps_To_List()
+{
+    const MoveResult rf = RF_Map_To_List(s_);
+    LVW_ConfigList();
+    Update_List_State();
+    if (rf.moved)
+        Flash_Item(lvwConfigList_, kRFMapKey);
+    const MoveResult ip = IP_Map_To_List(s_);
+    LVW_ConfigList();
+    Update_List_State();
+    if (ip.moved)
+        Flash_Item(lvwConfigList_, kIPMapKey);
+}
+
+void FileManagerWindow::Maps_From_List()
+{
+    if (RF_Map_From_List(s_).error.isEmpty()) {
+        Update_Current_Labels();
+        Flash_Labels({lblRFChannelEntries_, lblMappedRFCH_});
+    }
+    if (IP_Map_From_List(s_).error.isEmpty()) {
+        Update_Current_Labels();
+        Flash_Labels({lblIPChannelEntries_, lblMappedIPCH_});
+    }
+    LVW_ConfigList();
+    Update_List_State();
+}
+
+void FileManagerWindow::Profile_To_List_Clicked()
+{
+    const MoveResult r = Profile_To_List(s_);
+    if (!r.moved)
+        return; // the reason has been shown
+    LVW_ConfigList();
+    Update_List_State();
+    Flash_Item(lvwConfigList_, r.key);
+}
+
+void FileManagerWindow::Profile_From_List_Clicked()
+{
+    const MoveResult r = Profile_From_List(s_, s_.list.Selected);
+    if (!r.error.isEmpty())
+        return; // the reason has been shown
+    Update_Current_Labels();
+    Flash_Labels({lblInstall_});
+    LVW_ConfigList();
+    Update_List_State();
+}
+
+// ---- templates ----
+
+void FileManagerWindow::Rebuild_Model_List()
+{
+    filling_ = true;
+    cboDefaultTemplates_->clear();
+    cboDefaultTemplates_->addItems(Template_Entries(s_, std::max(0, cboRegion_->currentIndex())));
+    filling_ = false;
+    cboDefaultTemplates_->setCurrentIndex(0);
+    cmdDefault_->setEnabled(false);
+}
+
+void FileManagerWindow::Load_Template_Clicked()
+{
+    Deselect_Zone_Editing();
+    if (cboDefaultTemplates_->currentIndex() <= 0)
+        return;
+    const auto model = Parse_Template_Entry(cboDefaultTemplates_->currentText());
+    cboDefaultTemplates_->setCurrentIndex(0);
+    if (!model)
+        return;
+    Load_Template(s_, *model);
+    Update_Current_Labels();
+    Flash_Labels({lblInstall_});
+}
+
+// ---- configuration list ----
+
+void FileManagerWindow::LVW_ConfigList()
+{
+    lvwConfigList_->clear();
+    for (const ListItemView& v : Config_List_Items(s_)) {
+        auto* item = new QTreeWidgetItem(lvwConfigList_, {v.text});
+        item->setData(0, Qt::UserRole, v.key);
+    }
+    lvwConfigList_->setCurrentItem(nullptr);
+    lvwConfigList_->clearSelection();
+}
+
+void FileManagerWindow::LVW_TVSetup()
+{
+    lvwTVSetup_->clear();
+    for (const ListItemView& v : Setup_List_Items(s_)) {
+        auto* item = new QTreeWidgetItem(lvwTVSetup_, {v.text});
+        item->setData(0, Qt::UserRole, v.key);
+    }
+    lvwTVSetup_->setCurrentItem(nullptr);
+    lvwTVSetup_->clearSelection();
+}
+
+void FileManagerWindow::Update_List_State()
+{
+    const bool config = lvwConfigList_->topLevelItemCount() > 0;
+    const bool setup = lvwTVSetup_->topLevelItemCount() > 0;
+    lvwConfigList_->setEnabled(config);
+    lvwTVSetup_->setEnabled(setup);
+    s_.list.List_Has_Items = config || setup;
+    if (!s_.list.List_Has_Items)
+        s_.list.List_Saved = true;
+    cmdClear_List_->setEnabled(s_.list.List_Has_Items);
+    Deselect_Zone_Editing();
+}
+
+void FileManagerWindow::Deselect_Zone_Editing()
+{
+    for (QComboBox* c : {cboConfigZone_, cboTVSetupZone_}) {
+        filling_ = true;
+        c->setCurrentIndex(-1);
+        filling_ = false;
+        c->setEnabled(false);
+    }
+    lblConfigZone_->setEnabled(false);
+    lblTVSetupZone_->setEnabled(false);
+    cmdConfig_Remove_Item_->setEnabled(false);
+    cmdTVSetup_Remove_Item_->setEnabled(false);
+    cmdChannel_Map_LT_Arrows_->setEnabled(false);
+    cmdInstall_LT_Arrows_->setEnabled(false);
+}
+
+void FileManagerWindow::Fill_Zone_Combo(QComboBox* combo, const std::vector<int>& zones, int current, bool enabled)
+{
+    filling_ = true;
+    combo->clear();
+    for (int z : zones)
+        combo->addItem(QString::number(z), z);
+    combo->setCurrentIndex(combo->findData(current));
+    filling_ = false;
+    combo->setEnabled(enabled);
+}
+
+void FileManagerWindow::Config_Item_Clicked(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const auto id = Parse_List_Key(item->data(0, Qt::UserRole).toString());
+    if (!id)
+        return;
+    cmdConfig_Remove_Item_->setEnabled(true);
+    cmdTVSetup_Remove_Item_->setEnabled(false);
+    s_.list.Selected = *id;
+    filling_ = true;
+    cboTVSetupZone_->setCurrentIndex(-1);
+    filling_ = false;
+    cboTVSetupZone_->setEnabled(false);
+    lblTVSetupZone_->setEnabled(false);
+
+    switch (id->type) {
+    case 1:
+    case 10:
+        filling_ = true;
+        cboConfigZone_->setCurrentIndex(-1);
+        filling_ = false;
+        cmdInstall_LT_Arrows_->setEnabled(false);
+        cmdChannel_Map_LT_Arrows_->setEnabled(true);
+        break;
+    case 3:
+        Fill_Zone_Combo(cboConfigZone_, {0}, 0, false);
+        lblConfigZone_->setEnabled(false);
+        cmdInstall_LT_Arrows_->setEnabled(true);
+        cmdChannel_Map_LT_Arrows_->setEnabled(false);
+        break;
+    case 6:
+    case 11:
+        Fill_Zone_Combo(cboConfigZone_, Free_Zones(s_, QStringLiteral("Installer_Menu"), *id), id->zone, true);
+        lblConfigZone_->setEnabled(true);
+        cmdInstall_LT_Arrows_->setEnabled(true);
+        cmdChannel_Map_LT_Arrows_->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void FileManagerWindow::Config_Item_Double_Clicked()
+{
+    if (!cmdConfig_Remove_Item_->isEnabled())
+        return;
+    const int type = s_.list.Selected.type;
+    if (type == 1 || type == 10)
+        Maps_From_List();
+    else if (type == 3 || type == 6 || type == 11)
+        Profile_From_List_Clicked();
+}
+
+void FileManagerWindow::Config_Zone_Chosen(int index)
+{
+    if (filling_ || index < 0)
+        return;
+    const int zone = cboConfigZone_->itemData(index).toInt();
+    if (zone == s_.list.Selected.zone)
+        return;
+    Change_List_Zone(s_, s_.list.Selected, zone);
+    LVW_ConfigList();
+    Update_List_State();
+}
+
+void FileManagerWindow::Remove_Config_Item_Clicked()
+{
+    Remove_Config_Item(s_, s_.list.Selected);
+    LVW_ConfigList();
+    Update_List_State();
+}
+
+void FileManagerWindow::Clear_Clicked()
+{
+    Clear_List_Database(s_);
+    LVW_ConfigList();
+    LVW_TVSetup();
+    Update_List_State();
+}
+
+// ---- Setup Menu List ----
+
+void FileManagerWindow::Setup_Item_Clicked(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const auto id = Parse_List_Key(item->data(0, Qt::UserRole).toString());
+    if (!id)
+        return;
+    s_.list.Selected = *id;
+    cmdTVSetup_Remove_Item_->setEnabled(true);
+    cmdConfig_Remove_Item_->setEnabled(false);
+    filling_ = true;
+    cboConfigZone_->setCurrentIndex(-1);
+    filling_ = false;
+    cboConfigZone_->setEnabled(false);
+    lblConfigZone_->setEnabled(false);
+    if (id->type == 8) {
+        Fill_Zone_Combo(cboTVSetupZone_, Free_Zones(s_, QStringLiteral("Setup_Menu"), *id), id->zone, true);
+        lblTVSetupZone_->setEnabled(true);
+    } else {
+        Fill_Zone_Combo(cboTVSetupZone_, {0}, 0, false);
+        lblTVSetupZone_->setEnabled(false);
+    }
+}
+
+void FileManagerWindow::Setup_Item_Double_Clicked()
+{
+    if (!cmdTVSetup_Remove_Item_->isEnabled())
+        return;
+    lvwTVSetup_->clearSelection();
+    lvwTVSetup_->setCurrentItem(nullptr);
+    cmdTVSetup_Remove_Item_->setEnabled(false);
+    filling_ = true;
+    cboTVSetupZone_->setCurrentIndex(-1);
+    filling_ = false;
+}
+
+void FileManagerWindow::Setup_Zone_Chosen(int index)
+{
+    if (filling_ || index < 0)
+        return;
+    const int zone = cboTVSetupZone_->itemData(index).toInt();
+    if (zone == s_.list.Selected.zone)
+        return;
+    Change_List_Zone(s_, s_.list.Selected, zone);
+    LVW_TVSetup();
+    Update_List_State();
+}
+
+void FileManagerWindow::Remove_Setup_Item_Clicked()
+{
+    Remove_List_Item(s_, List_Key(s_.list.Selected));
+    LVW_TVSetup();
+    Update_List_State();
+}
+
+// ---- TLX file ----
+
+void FileManagerWindow::Save_Clicked()
+{
+    Deselect_Zone_Editing();
+    if (!s_.list.List_Has_Items) {
+        const Answer a = s_.ui->message(QStringLiteral("Do want to create a 'Zero Mapped Channels' file?"),
+                                        QStringLiteral("Zero Mapped Channels"), Buttons::YesNo, Icon::None);
+        if (a != Answer::Yes)
+            return;
+    }
+    if (Save_List(s_) != SaveOutcome::Saved)
+        return;
+    LVW_TLXFile();
+    LVW_ConfigList();
+    LVW_TVSetup();
+    Update_List_State();
+}
+
+void FileManagerWindow::Open_TLX_Clicked()
+{
+    Deselect_Zone_Editing();
+    if (Open_TLX_Dialog(s_))
+        LVW_TLXFile();
+}
+
+void FileManagerWindow::Open_Command_Line_File(const QString& argument)
+{
+    Open_TLX_Command_Line(s_, argument);
+    LVW_TLXFile();
+}
+
+void FileManagerWindow::New_TLX_Clicked()
+{
+    New_TLX_File(s_);
+    LVW_TLXFile();
+}
+
+void FileManagerWindow::LVW_TLXFile()
+{
+    lvwTLXFile_->clear();
+    for (const ContentsItem& c : TLX_File_Contents(s_)) {
+        auto* item = new QTreeWidgetItem(lvwTLXFile_, {c.text});
+        item->setData(0, Qt::UserRole, c.key);
+    }
+    lvwTLXFile_->headerItem()->setText(0, s_.tlx.TLX_File_Name);
+    const bool any = lvwTLXFile_->topLevelItemCount() > 0;
+    cmdNew_TLX_->setEnabled(any);
+    cmdCopy_All_->setEnabled(any);
+    lvwTLXFile_->setEnabled(any);
+    tlxItemClicked_ = false;
+    lvwTLXFile_->clearSelection();
+    lvwTLXFile_->setCurrentItem(nullptr);
+}
+
+void FileManagerWindow::TLX_Item_Clicked(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    tlxItemClicked_ = true;
+    cmdConfig_Remove_Item_->setEnabled(false);
+    cmdTVSetup_Remove_Item_->setEnabled(false);
+    for (QComboBox* c : {cboConfigZone_, cboTVSetupZone_}) {
+        filling_ = true;
+        c->setCurrentIndex(-1);
+        filling_ = false;
+        c->setEnabled(false);
+    }
+}
+
+static std::optional<ContentsItem> contentsItem(Session& s, const QString& key)
+{
+    for (const ContentsItem& c : TLX_File_Contents(s))
+        if (c.key == key)
+            return c;
+    return std::nullopt;
+}
+
+void FileManagerWindow::TLX_Item_Double_Clicked()
+{
+    QTreeWidgetItem* item = lvwTLXFile_->currentItem();
+    if (!tlxItemClicked_ || !item)
+        return;
+    tlxItemClicked_ = false;
+    if (const auto c = contentsItem(s_, item->data(0, Qt::UserRole).toString())) {
+        const TlxCopy r = Copy_Contents_Item(s_, *c);
+        if (r.problem)
+            s_.ui->message(r.problem->text, r.problem->title, Buttons::Ok, Icon::Warning);
+        Show_Copy_Result(r.flashKey, r.setupList);
+    }
+    lvwTLXFile_->clearSelection();
+    lvwTLXFile_->setCurrentItem(nullptr);
+}
+
+void FileManagerWindow::Copy_All_Clicked()
+{
+    for (const TlxReport& problem : Copy_All(s_, TLX_File_Contents(s_)))
+        s_.ui->message(problem.text, problem.title, Buttons::Ok, Icon::Warning);
+    Show_Copy_Result(QString(), false);
+}
+
+void FileManagerWindow::Show_Copy_Result(const QString& flashKey, bool setupList)
+{
+    LVW_ConfigList();
+    LVW_TVSetup();
+    Update_List_State();
+    if (!flashKey.isEmpty())
+        Flash_Item(setupList ? lvwTVSetup_ : lvwConfigList_, flashKey);
+}
+
+// ---- flashing ----
+
+void FileManagerWindow::Flash_Item(QTreeWidget* list, const QString& key)
+{
+    QTreeWidgetItem* found = nullptr;
+    for (int i = 0; i < list->topLevelItemCount() && !found; ++i)
+        if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == key)
+            found = list->topLevelItem(i);
+    if (!found)
+        return;
+    QFont bold = found->font(0);
+    bold.setBold(true);
+    const QFont normal = found->font(0);
+    list->setCurrentItem(found);
+    list->scrollToItem(found);
+    found->setFont(0, bold);
+    list->viewport()->repaint();
+    s_.clock->Pause(1.0);
+    found->setFont(0, normal);
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+}
+
+void FileManagerWindow::Flash_Labels(std::initializer_list<QLabel*> labels)
+{
+    for (QLabel* l : labels) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->repaint();
+    }
+    s_.clock->Pause(1.0);
+    for (QLabel* l : labels) {
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+    }
 }
 
 void FileManagerWindow::closeEvent(QCloseEvent* e)

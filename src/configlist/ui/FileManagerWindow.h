@@ -4,6 +4,9 @@
 // TLX file's contents.
 #include <QMainWindow>
 
+#include <initializer_list>
+#include <vector>
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -24,12 +27,50 @@ public:
 
     // Refresh the project label, the map counts, the profile label and zone, and ">>".
     void Update_Current_Labels();
+    // Rebuild the configuration list, the Setup Menu List and the contents view.
+    void LVW_ConfigList();
+    void LVW_TVSetup();
+    void LVW_TLXFile();
+    // Enable the lists and Clear by content; reset the selection-dependent controls.
+    void Update_List_State();
+    // A TLX file named on the command line, opened into the contents view.
+    void Open_Command_Line_File(const QString& argument);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    void connectControls();
+    void Deselect_Zone_Editing();
+    void Rebuild_Model_List();
+    void Load_Template_Clicked();
+    void Config_Item_Clicked(QTreeWidgetItem* item);
+    void Config_Item_Double_Clicked();
+    void Config_Zone_Chosen(int index);
+    void Remove_Config_Item_Clicked();
+    void Clear_Clicked();
+    void Maps_To_List();
+    void Maps_From_List();
+    void Profile_To_List_Clicked();
+    void Profile_From_List_Clicked();
+    void Setup_Item_Clicked(QTreeWidgetItem* item);
+    void Setup_Item_Double_Clicked();
+    void Setup_Zone_Chosen(int index);
+    void Remove_Setup_Item_Clicked();
+    void Save_Clicked();
+    void Open_TLX_Clicked();
+    void New_TLX_Clicked();
+    void TLX_Item_Clicked(QTreeWidgetItem* item);
+    void TLX_Item_Double_Clicked();
+    void Copy_All_Clicked();
+    void Show_Copy_Result(const QString& flashKey, bool setupList);
+    // Draw the eye to what changed: bold for one second, then normal and nothing selected.
+    void Flash_Item(QTreeWidget* list, const QString& key);
+    void Flash_Labels(std::initializer_list<QLabel*> labels);
+    void Fill_Zone_Combo(QComboBox* combo, const std::vector<int>& zones, int current, bool enabled);
+
     QGroupBox* buildChannelMapFrame();
     QGroupBox* buildInstallerFrame();
     QGroupBox* buildTemplateFrame();
@@ -75,6 +116,10 @@ private:
     QPushButton* cmdOpen_TLX_ = nullptr;
     QTreeWidget* lvwTLXFile_ = nullptr;
     QPushButton* cmdCopy_All_ = nullptr;
+
+    bool tlxItemClicked_ = false;
+    // Set while the window fills a combo box from code, so its handlers stay quiet.
+    bool filling_ = false;
 };
 
 } // namespace tavro

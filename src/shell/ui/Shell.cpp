@@ -1,6 +1,7 @@
 #include "shell/ui/Shell.h"
 
 #include "channelmap/ui/ChannelMapWindow.h"
+#include "configlist/SaveList.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "installer/ProjectFile.h"
 #include "installer/ui/InstallerWindow.h"
@@ -11,10 +12,23 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <QTabWidget>
 
 namespace tavro {
 
-Shell::Shell(Session& session, QSettings& settings) : s_(session), settings_(settings) {}
+Shell::Shell(Session& session, QSettings& settings) : s_(session), settings_(settings)
+{
+    Save_List = [this] {
+        const bool saved = tavro::Save_List(s_) == SaveOutcome::Saved;
+        if (saved && frmFileMgr_) {
+            frmFileMgr_->LVW_TLXFile();
+            frmFileMgr_->LVW_ConfigList();
+            frmFileMgr_->LVW_TVSetup();
+            frmFileMgr_->Update_List_State();
+        }
+        return saved;
+    };
+}
 
 Shell::~Shell()
 {
@@ -71,7 +85,11 @@ bool Shell::Start_Up(const QStringList& arguments)
     s_.shell.Auto_Increment = true;
 
     Show_File_Manager(nullptr);
-    Q_UNUSED(arguments); // the command-line TLX file is opened once TLX reading is in place
+
+    // A TLX file named on the command line is opened into the contents view; the
+    // configuration list stays empty and saved.
+    if (!arguments.isEmpty())
+        frmFileMgr_->Open_Command_Line_File(arguments.join(QLatin1Char(' ')));
     return true;
 }
 
@@ -125,11 +143,13 @@ void Shell::Show_Installer(QWidget* source)
     leave(source);
 }
 
-void Shell::Show_Channel_Map(QWidget* source)
+void Shell::Show_Channel_Map(QWidget* source, int tab)
 {
     frmMain_->LVW_RFMAP();
     frmMain_->LVW_IPMAP();
     frmMain_->Check_RML_Status();
+    if (auto* tabs = frmMain_->findChild<QTabWidget*>(QStringLiteral("tabMaps")); tabs && tab >= 0)
+        tabs->setCurrentIndex(tab);
     frmMain_->show();
     frmMain_->raise();
     frmMain_->activateWindow();

@@ -44,7 +44,8 @@ public:
     // Moves between the main windows. `source` is the window the user is leaving.
     void Show_File_Manager(QWidget* source);
     void Show_Installer(QWidget* source);
-    void Show_Channel_Map(QWidget* source);
+    // `tab` 0 or 1 brings the RF or IP map to the front; -1 keeps the tab shown.
+    void Show_Channel_Map(QWidget* source, int tab = -1);
 
     void About();
 
@@ -62,8 +63,8 @@ public:
     // Called by the channel-map window once its close went through: the run ends.
     void Channel_Map_Closed();
 
-    // Saves the configuration list to a TLX file, asking for its name; returns false when
-    // the user cancelled. Provided by the File Manager side.
+    // Yes of the exit question: saves the configuration list to a TLX file, asking for its
+    // name; false when the save was cancelled or failed. Tests may replace it.
     std::function<bool()> Save_List;
 
     // Builds a menu entry with its design name, caption and shortcut.

@@ -1,0 +1,22 @@
+#pragma once
+#include <QComboBox>
+
+namespace tavro {
+
+// A drop-down list that tells when its list is about to open.
+class DropDownCombo final : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        Q_EMIT droppingDown();
+        QComboBox::showPopup();
+    }
+
+Q_SIGNALS:
+    void droppingDown();
+};
+
+} // namespace tavro
