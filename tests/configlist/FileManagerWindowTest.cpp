@@ -1,0 +1,468 @@
+// The File Manager window driven through its controls and the scripted prompter.
+#include "channelmap/ui/ChannelMapWindow.h"
+#include "configlist/ui/FileManagerWindow.h"
+#include "shell/ui/Shell.h"
+#include "store/StoreUtils.h"
+#include "support/TestSupport.h"
+#include "tlx/TlxFormat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tavro;
+using tavro::test::AppFolder;
+using tavro::test::exec;
+using tavro::test::scalar;
+using tavro::test::scalarText;
+
+namespace {
+
+class FileManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings = std::make_unique<QSettings>(app.dir() + "/settings.ini", QSettings::IniFormat);
+        shell = std::make_unique<Shell>(app.session(), *settings);
+        ASSERT_TRUE(shell->Start_Up({}));
+        w = shell->fileManager();
+    }
+
+    template <typename T>
+    T* get(const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    void click(const char* name)
+    {
+        auto* b = get<QPushButton>(name);
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->click();
+    }
+
+    QStringList texts(const char* list)
+    {
+        QStringList out;
+        auto* l = get<QTreeWidget>(list);
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            out << l->topLevelItem(i)->text(0);
+        return out;
+    }
+
+    // Clicks the item whose text starts with `prefix`.
+    QTreeWidgetItem* clickItem(const char* list, const QString& prefix)
+    {
+        auto* l = get<QTreeWidget>(list);
+        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = l->topLevelItem(i);
+            if (item->text(0).startsWith(prefix)) {
+                l->setCurrentItem(item);
+                Q_EMIT l->itemClicked(item, 0);
+                return item;
+            }
+        }
+        ADD_FAILURE() << "no item " << prefix.toStdString() << " in " << list;
+        return nullptr;
+    }
+
+    void doubleClickItem(const char* list, QTreeWidgetItem* item)
+    {
+        Q_EMIT get<QTreeWidget>(list)->itemDoubleClicked(item, 0);
+    }
+
+    QStringList comboEntries(const char* name)
+    {
+        QStringList out;
+        auto* c = get<QComboBox>(name);
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+
+    void chooseZone(const char* name, const QString& zone)
+    {
+        auto* c = get<QComboBox>(name);
+        const int i = c->findText(zone);
+        ASSERT_GE(i, 0) << zone.toStdString();
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    }
+
+    void loadTemplate(const QString& region, const QString& entryPrefix)
+    {
+        auto* regions = get<QComboBox>("cboRegion");
+        regions->setCurrentIndex(regions->findText(region));
+        auto* models = get<QComboBox>("cboDefaultTemplates");
+        int found = -1;
+        for (int i = 0; i < models->count(); ++i)
+            if (models->itemText(i).startsWith(entryPrefix))
+                found = i;
+        ASSERT_GE(found, 0) << entryPrefix.toStdString();
+        models->setCurrentIndex(found);
+        click("cmdDefault");
+    }
+
+    // A profile row straight into the list database.
+    void addProfile(int type, int chassis, int version, int zone)
+    {
+        QString data = "0";
+        for (int i = 1; i <= 127; ++i)
+            data += " 0";
+        exec(s().paths.list, QStringLiteral("INSERT INTO Installer_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, "
+                                            "Data) VALUES (%1, %2, %3, %4, %5, '%6')")
+                                 .arg(type)
+                                 .arg(chassis)
+                                 .arg(version)
+                                 .arg(zone)
+                                 .arg(type == 3 ? 130 : 131)
+                                 .arg(data)
+                                 .toStdString());
+    }
+
+    void refresh()
+    {
+        w->LVW_ConfigList();
+        w->LVW_TVSetup();
+        w->Update_List_State();
+    }
+
+    Session& s() { return app.session(); }
+
+    AppFolder app;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<Shell> shell;
+    FileManagerWindow* w = nullptr;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// Packet types of a file image, in order.
+std::vector<int> packetTypes(const QByteArray& image)
+{
+    std::vector<int> types;
+    for (qsizetype at = 3; at + 3 <= image.size();) {
+        const int len = (static_cast<quint8>(image[at + 1]) << 8) | static_cast<quint8>(image[at + 2]);
+        types.push_back(static_cast<quint8>(image[at]));
+        at += len + 5;
+    }
+    return types;
+}
+
+} // namespace
+
+TEST_F(FileManagerTest, WindowStartsEmptyWithItsControls)
+{
+    EXPECT_EQ(w->windowTitle(), "TAVRO File Manager");
+    EXPECT_TRUE(texts("lvwConfigList").isEmpty());
+    EXPECT_FALSE(get<QTreeWidget>("lvwConfigList")->isEnabled());
+    EXPECT_FALSE(get<QTreeWidget>("lvwTVSetup")->isEnabled());
+    EXPECT_FALSE(get<QPushButton>("cmdClear_List")->isEnabled());
+    EXPECT_FALSE(get<QPushButton>("cmdConfig_Remove_Item")->isEnabled());
+    EXPECT_FALSE(get<QPushButton>("cmdInstall_RT_Arrows")->isEnabled());
+    EXPECT_FALSE(get<QPushButton>("cmdCopy_All")->isEnabled());
+    EXPECT_EQ(comboEntries("cboRegion"), (QStringList{"North America", "Korea"}));
+    EXPECT_EQ(get<QComboBox>("cboDefaultTemplates")->currentText(), "Select Model");
+    EXPECT_FALSE(get<QPushButton>("cmdDefault")->isEnabled());
+    EXPECT_TRUE(get<QPushButton>("cmdOpen_TLX")->isDefault());
+    EXPECT_EQ(get<QPushButton>("cmdSave_List")->toolTip(), "Click to save the current TAVRO Configuration List to a file (.tlx)");
+}
+
+TEST_F(FileManagerTest, TypicalJobEndToEnd)
+{
+    // Channels in the working maps, then ">>".
+    exec(s().paths.working,
+         "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) VALUES "
+         "(515, 3, 3, 1, 'EB' || replace(hex(zeroblob(15)), '00', char(0)), 255, '', 'EB', ''),"
+         "(2, 12, 12, 0, 'News', 17, '17 - News', 'O', '_ 2 _ _ 5 _ _ _');"
+         "INSERT INTO IP_Channel_Map (Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, logo_text, "
+         "Attrib, RestrictZones) VALUES (20, 'UDP', '239.1.1.10', 5000, 1, '10.0.0.1', 'Films', 255, '', '', '')");
+    s().store.RF_Count = 2;
+    s().store.RF_Present = true;
+    s().store.IP_Count = 1;
+    s().store.IP_Present = true;
+    w->Update_Current_Labels();
+    EXPECT_EQ(get<QLabel>("lblRFChannelEntries")->text(), "2");
+    click("cmdChannel_Map_RT_Arrows");
+    EXPECT_EQ(texts("lvwConfigList"), (QStringList{"2 Mapped RF Channels", "1 Mapped IP Channels"}));
+    EXPECT_FALSE(s().list.List_Saved);
+
+    // A template loaded, then ">>" of the profile.
+    loadTemplate("North America", "076-003:");
+    EXPECT_EQ(get<QComboBox>("cboDefaultTemplates")->currentText(), "Select Model");
+    EXPECT_EQ(s().profile.ChassisID, 76);
+    EXPECT_EQ(s().profile.PTCNVRAMver, 3);
+    EXPECT_TRUE(get<QLabel>("lblInstall")->text().endsWith(" (Items Default)"));
+    EXPECT_TRUE(get<QComboBox>("cboIMZone")->isEnabled()); // a zoned profile
+    click("cmdInstall_RT_Arrows");
+    const QStringList list = texts("lvwConfigList");
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_TRUE(list[2].startsWith("Z0 IMS (Items Default) ")) << list[2].toStdString();
+
+    // Save: the file's bytes.
+    const QString file = app.dir() + "/TLX/hotel.tlx";
+    app.prompter().files = {file};
+    click("cmdSave_List");
+    const QByteArray bytes = readFile(file);
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes.left(3), "TLX");
+    EXPECT_EQ(packetTypes(bytes), (std::vector<int>{1, 2, 10, 11, 3, 7, 4}));
+    // RF entries in ascending logical order: channel 2 first, then 515 "EB".
+    const QByteArray rf = bytes.mid(6, 52);
+    EXPECT_EQ(static_cast<quint8>(rf[0]), 64); // "O", logical 2
+    EXPECT_EQ(static_cast<quint8>(rf[1]), 2);
+    EXPECT_EQ(static_cast<quint8>(rf[25]), 0x12); // zones 2 and 5
+    EXPECT_EQ(static_cast<quint8>(rf[26]), 0xA2);
+    EXPECT_EQ(static_cast<quint8>(rf[27]), 0x03);
+    EXPECT_TRUE(texts("lvwConfigList").isEmpty());
+    EXPECT_TRUE(s().list.List_Saved);
+    EXPECT_EQ(get<QTreeWidget>("lvwTLXFile")->headerItem()->text(0), "hotel.tlx");
+    EXPECT_EQ(texts("lvwTLXFile").mid(0, 2), (QStringList{"2 Mapped RF Channels", "1 Mapped IP Channels"}));
+
+    // New empties the view; Open lists the file again.
+    click("cmdNew_TLX");
+    EXPECT_TRUE(texts("lvwTLXFile").isEmpty());
+    EXPECT_EQ(get<QTreeWidget>("lvwTLXFile")->headerItem()->text(0), "");
+    app.prompter().files = {file};
+    click("cmdOpen_TLX");
+    EXPECT_EQ(get<QTreeWidget>("lvwTLXFile")->headerItem()->text(0), "hotel.tlx");
+    ASSERT_EQ(texts("lvwTLXFile").size(), 3); // chassis 76: the type-3 copy is not listed
+    EXPECT_TRUE(app.prompter().fileDialogs.back().contains(QDir(app.dir()).filePath("TLX")));
+
+    // Copy All, then "<<" of the map and of the profile into a blank working store.
+    click("cmdCopy_All");
+    EXPECT_EQ(texts("lvwConfigList").size(), 3);
+    Reset_All(s());
+    w->Update_Current_Labels();
+    clickItem("lvwConfigList", "2 Mapped RF");
+    click("cmdChannel_Map_LT_Arrows");
+    EXPECT_EQ(s().store.RF_Count, 2);
+    EXPECT_EQ(s().store.IP_Count, 1);
+    EXPECT_EQ(scalarText(s().paths.working, "SELECT Src_Addr FROM IP_Channel_Map"), "10.0.0.1");
+    EXPECT_EQ(scalarText(s().paths.working, "SELECT RestrictZones FROM RF_Channel_Map WHERE Logical = 2"), "_ 2 _ _ 5 _ _ _");
+    EXPECT_EQ(get<QLabel>("lblRFChannelEntries")->text(), "2");
+
+    clickItem("lvwConfigList", "Z0 IMS");
+    click("cmdInstall_LT_Arrows");
+    EXPECT_EQ(s().profile.ChassisID, 76);
+    EXPECT_EQ(s().profile.PTCNVRAMver, 3);
+    EXPECT_TRUE(s().profile.Install_Loaded);
+    EXPECT_TRUE(get<QLabel>("lblInstall")->text().endsWith(" (Items Default)"));
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST_F(FileManagerTest, EditZoneOffersFreeZonesAndMovesTheProfileWithItsRows)
+{
+    addProfile(11, 76, 3, 0);
+    addProfile(11, 76, 3, 2);
+    addProfile(11, 76, 3, 5);
+    addProfile(3, 42, 12, 0);
+    exec(s().paths.list, "INSERT INTO Bonus_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                         "VALUES (7, 76, 3, 2, 7, '5 2 1 1');"
+                         "INSERT INTO WiFi_Zones (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                         "VALUES (9, 76, 3, 2, 10, '1' || char(0) || '5' || char(0) || 'AB' || char(0) || '0')");
+    refresh();
+
+    clickItem("lvwConfigList", "Z2 ");
+    EXPECT_EQ(comboEntries("cboConfigZone"), (QStringList{"1", "2", "3", "4", "6", "7", "8"}));
+    EXPECT_EQ(get<QComboBox>("cboConfigZone")->currentText(), "2");
+    EXPECT_TRUE(get<QComboBox>("cboConfigZone")->isEnabled());
+    EXPECT_TRUE(get<QPushButton>("cmdInstall_LT_Arrows")->isEnabled());
+    EXPECT_FALSE(get<QPushButton>("cmdChannel_Map_LT_Arrows")->isEnabled());
+
+    s().list.List_Saved = true;
+    chooseZone("cboConfigZone", "7");
+    for (const char* t : {"Installer_Menu", "Bonus_Menu", "WiFi_Zones"})
+        EXPECT_EQ(scalar(s().paths.list, std::string("SELECT count(*) FROM ") + t + " WHERE ChassisID = 76 AND Zone = 7"), 1) << t;
+    EXPECT_TRUE(s().list.List_Saved); // a zone change is not an unsaved change
+    EXPECT_FALSE(get<QComboBox>("cboConfigZone")->isEnabled());
+
+    // A zone-less profile offers zone 0 only, disabled.
+    clickItem("lvwConfigList", "Z0 "); // chassis 42 comes first
+    EXPECT_EQ(comboEntries("cboConfigZone"), QStringList{"0"});
+    EXPECT_FALSE(get<QComboBox>("cboConfigZone")->isEnabled());
+}
+
+TEST_F(FileManagerTest, SetupMenuListEditZoneRemoveAndDoubleClick)
+{
+    exec(s().paths.list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES "
+                         "(8, 40, 2, 1, 5, '1 2'), (8, 40, 2, 4, 5, '3 4'), (5, 42, 12, 0, 4, '9 9')");
+    refresh();
+    const QStringList setup = texts("lvwTVSetup");
+    ASSERT_EQ(setup.size(), 3);
+    EXPECT_EQ(setup[0], "Z1 Setup Menu Harbor 26in LCD"); // chassis 40 comes first
+
+    clickItem("lvwTVSetup", "Z1 ");
+    EXPECT_EQ(comboEntries("cboTVSetupZone"), (QStringList{"0", "1", "2", "3", "5", "6", "7", "8"}));
+    EXPECT_TRUE(get<QPushButton>("cmdTVSetup_Remove_Item")->isEnabled());
+    EXPECT_FALSE(get<QPushButton>("cmdConfig_Remove_Item")->isEnabled());
+    chooseZone("cboTVSetupZone", "6");
+    EXPECT_EQ(scalar(s().paths.list, "SELECT Zone FROM Setup_Menu WHERE Data = '1 2'"), 6);
+
+    auto* typeFive = clickItem("lvwTVSetup", "Z0 ");
+    EXPECT_EQ(comboEntries("cboTVSetupZone"), QStringList{"0"});
+    EXPECT_FALSE(get<QComboBox>("cboTVSetupZone")->isEnabled());
+    doubleClickItem("lvwTVSetup", typeFive); // cancels the selection, copies nothing
+    EXPECT_FALSE(get<QPushButton>("cmdTVSetup_Remove_Item")->isEnabled());
+
+    clickItem("lvwTVSetup", "Z4 ");
+    click("cmdTVSetup_Remove_Item");
+    EXPECT_EQ(texts("lvwTVSetup").size(), 2);
+    EXPECT_FALSE(s().list.List_Saved);
+}
+
+TEST_F(FileManagerTest, RemoveItemTakesAZonedProfileWithItsBonusAndWiFiRows)
+{
+    addProfile(11, 76, 3, 1);
+    addProfile(11, 76, 3, 2);
+    for (int zone : {1, 2})
+        exec(s().paths.list, QStringLiteral("INSERT INTO Bonus_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                                            "VALUES (7, 76, 3, %1, 7, '5 2 1 1');"
+                                            "INSERT INTO WiFi_Zones (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                                            "VALUES (9, 76, 3, %1, 10, '1' || char(0) || '5' || char(0) || 'AB' || char(0) || '0')")
+                                 .arg(zone)
+                                 .toStdString());
+    refresh();
+    clickItem("lvwConfigList", "Z1 ");
+    click("cmdConfig_Remove_Item");
+    for (const char* t : {"Installer_Menu", "Bonus_Menu", "WiFi_Zones"}) {
+        EXPECT_EQ(scalar(s().paths.list, std::string("SELECT count(*) FROM ") + t + " WHERE Zone = 1"), 0) << t;
+        EXPECT_EQ(scalar(s().paths.list, std::string("SELECT count(*) FROM ") + t + " WHERE Zone = 2"), 1) << t;
+    }
+    ASSERT_EQ(texts("lvwConfigList").size(), 1);
+    EXPECT_FALSE(get<QPushButton>("cmdConfig_Remove_Item")->isEnabled());
+}
+
+TEST_F(FileManagerTest, ClearEmptiesBothListsAndLeavesThemSaved)
+{
+    addProfile(3, 42, 12, 0);
+    exec(s().paths.list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                         "VALUES (5, 40, 2, 0, 4, '9 9')");
+    refresh();
+    s().list.List_Saved = false;
+    EXPECT_TRUE(get<QPushButton>("cmdClear_List")->isEnabled());
+    click("cmdClear_List");
+    EXPECT_TRUE(texts("lvwConfigList").isEmpty());
+    EXPECT_TRUE(texts("lvwTVSetup").isEmpty());
+    EXPECT_TRUE(s().list.List_Saved);
+    EXPECT_FALSE(s().list.List_Has_Items);
+    EXPECT_FALSE(get<QPushButton>("cmdClear_List")->isEnabled());
+}
+
+TEST_F(FileManagerTest, SaveOfAnEmptyListAsksForZeroMappedChannels)
+{
+    const QString file = app.dir() + "/zero.tlx";
+    app.prompter().answers = {Answer::No};
+    click("cmdSave_List");
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].text, "Do want to create a 'Zero Mapped Channels' file?");
+    EXPECT_EQ(app.prompter().shown[0].title, "Zero Mapped Channels");
+
+    app.prompter().answers = {Answer::Yes};
+    app.prompter().files = {file};
+    click("cmdSave_List");
+    EXPECT_EQ(readFile(file), QByteArray::fromHex("544C58000001 00FFFF").replace(' ', ""));
+    EXPECT_EQ(texts("lvwTLXFile"), QStringList{"Zero Mapped Channels"});
+}
+
+TEST_F(FileManagerTest, OverwriteQuestionAndAFailedSaveThatKeepsTheList)
+{
+    addProfile(3, 42, 12, 0);
+    refresh();
+    const QString file = app.dir() + "/old.tlx";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4000, 'x'));
+    }
+    // No: the dialog comes again; the second name is a folder, so the save fails.
+    const QString folder = app.dir() + "/a-folder.tlx";
+    QDir().mkpath(folder);
+    app.prompter().files = {file, folder};
+    app.prompter().answers = {Answer::No, Answer::Yes};
+    click("cmdSave_List");
+    const auto& shown = app.prompter().shown;
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, "Do want to replace the existing file?");
+    EXPECT_EQ(shown[0].title, "Filename Already Exists");
+    EXPECT_TRUE(shown[2].text.startsWith("The TAVRO Configuration File was not saved.")) << shown[2].text.toStdString();
+    EXPECT_EQ(shown[2].icon, Icon::Warning);
+    EXPECT_EQ(texts("lvwConfigList").size(), 1);
+    EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM Installer_Menu"), 1);
+    EXPECT_TRUE(s().tlx.List_Save_Cancelled);
+    EXPECT_EQ(readFile(file).size(), 4000);
+
+    // Yes replaces the old file completely.
+    app.prompter().files = {file};
+    app.prompter().answers = {Answer::Yes};
+    click("cmdSave_List");
+    EXPECT_EQ(packetTypes(readFile(file)), std::vector<int>{3});
+    EXPECT_TRUE(texts("lvwConfigList").isEmpty());
+}
+
+TEST_F(FileManagerTest, ExitQuestionYesSavesTheList)
+{
+    addProfile(3, 42, 12, 0);
+    refresh();
+    s().list.List_Saved = false;
+    const QString file = app.dir() + "/exit.tlx";
+    app.prompter().answers = {Answer::Yes};
+    app.prompter().files = {file};
+    w->close();
+    EXPECT_TRUE(shell->runHasEnded());
+    EXPECT_EQ(packetTypes(readFile(file)), std::vector<int>{3});
+}
+
+TEST_F(FileManagerTest, ExitQuestionWithACancelledSaveKeepsTheWindow)
+{
+    addProfile(3, 42, 12, 0);
+    refresh();
+    s().list.List_Saved = false;
+    app.prompter().answers = {Answer::Yes};
+    app.prompter().files = {QString()};
+    w->close();
+    EXPECT_FALSE(shell->runHasEnded());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM Installer_Menu"), 1);
+}
+
+TEST(FileManagerCommandLine, OpensTheFileByItsPathAndLeavesTheListSaved)
+{
+    AppFolder app;
+    const QString file = app.dir() + "/my sets/lobby.tlx";
+    QDir().mkpath(app.dir() + "/my sets");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("544C580000010 0FFFF").replace(' ', ""));
+    }
+    QSettings settings(app.dir() + "/settings.ini", QSettings::IniFormat);
+    Shell shell(app.session(), settings);
+    ASSERT_TRUE(shell.Start_Up({"\"" + file + "\""}));
+    auto* contents = shell.fileManager()->findChild<QTreeWidget*>("lvwTLXFile");
+    ASSERT_EQ(contents->topLevelItemCount(), 1);
+    EXPECT_EQ(contents->topLevelItem(0)->text(0), "Zero Mapped Channels");
+    EXPECT_EQ(contents->headerItem()->text(0), "lobby.tlx");
+    EXPECT_TRUE(app.session().list.List_Saved);
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
