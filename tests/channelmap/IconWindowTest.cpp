@@ -62,6 +62,16 @@ protected:
     }
     QComboBox* iconList() { return ed->findChild<QComboBox*>("cboIconNum"); }
     QString description() { return ed->findChild<QLineEdit*>("txtIcon")->text(); }
+    // A picture that shows nothing.
+    static bool blank(const QIcon& icon)
+    {
+        const QImage img = icon.pixmap(Icon_Picture_Size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(img.pixel(x, y)) != 0)
+                    return false;
+        return true;
+    }
     void processDeletes() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     AppFolder app;
@@ -93,7 +103,7 @@ TEST_F(IconWindowTest, TreeListsEveryIconUnderItsHeadingOnce)
             const QString text = heading->child(i)->text(0);
             const int n = text.section(' ', 0, 0).toInt();
             numbers.insert(n);
-            EXPECT_EQ(heading->child(i)->icon(0).isNull(), n > 212) << text.toStdString();
+            EXPECT_EQ(blank(heading->child(i)->icon(0)), n > 212) << text.toStdString();
         }
     }
     QStringList sorted = headings;
@@ -120,7 +130,8 @@ TEST_F(IconWindowTest, PicturesAreDistinctAndDrawnForEveryIcon)
             EXPECT_TRUE(marks.insert(Icon_Mark(i - 2)).second) << Icon_Mark(i - 2).toStdString();
         }
     }
-    EXPECT_TRUE(Icon_Picture(kIconPictures + 1).isNull());
+    EXPECT_TRUE(blank(QIcon(Icon_Picture(kIconPictures + 1))));
+    EXPECT_TRUE(blank(QIcon(Icon_Picture(0))));
 }
 
 TEST_F(IconWindowTest, OkIsOfferedForIconNodesOnlyAndHandsTheIconToTheEditor)

@@ -92,7 +92,7 @@ ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.sessi
     }
 
     setCentralWidget(central);
-    resize(sizeHint().expandedTo(QSize(880, 520)));
+    resize(sizeHint().expandedTo(QSize(860, 520)));
     centreOnScreen(this);
 }
 
@@ -122,6 +122,7 @@ QWidget* ChannelMapWindow::buildMapFrame(MapKind kind)
 
     QTreeWidget* lvw = New_Map_List(frame, rf ? QStringLiteral("lvwRFChannelMap") : QStringLiteral("lvwIPChannelMap"), kind);
     lvw->setMinimumHeight(300);
+    lvw->setMinimumWidth(Map_List_Width(lvw));
     grid->addWidget(lvw, 0, 0, 1, 4);
 
     auto* edit = new QPushButton(QStringLiteral("Edit/Add Map"), frame);

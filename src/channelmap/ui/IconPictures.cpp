@@ -187,7 +187,7 @@ QPixmap Icon_Picture(int index)
         return heading();
     if (index >= 2 && index <= kIconPictures)
         return badge(index - 2);
-    return {};
+    return canvas(Icon_Picture_Size());
 }
 
 } // namespace tavro

@@ -15,6 +15,8 @@ QSize Icon_Picture_Size();
 // The mark on the badge of icon `number` (0..212); every icon has its own.
 QString Icon_Mark(int number);
 // Picture `index` of the picture list: 1 is the heading picture ("Menu"), n + 2 icon n.
+// Any other index gives a blank (fully transparent) picture of the same size, which keeps
+// the texts of icons without a picture in line with the others.
 QPixmap Icon_Picture(int index);
 
 } // namespace tavro

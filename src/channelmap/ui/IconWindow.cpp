@@ -71,7 +71,7 @@ void IconWindow::Tree_View_Load()
 {
     TvwAlphaIcon_->clear();
     std::vector<QIcon> pictures(kIconPictures + 1);
-    for (int i = 1; i <= kIconPictures; ++i)
+    for (int i = 0; i <= kIconPictures; ++i) // 0: the blank of an icon without a picture
         pictures[static_cast<size_t>(i)] = QIcon(Icon_Picture(i));
 
     auto* root = new QTreeWidgetItem(TvwAlphaIcon_, {QStringLiteral("Alphabetical")});
@@ -86,8 +86,8 @@ void IconWindow::Tree_View_Load()
             heading->setIcon(0, pictures[1]);
         }
         auto* node = new QTreeWidgetItem(heading, {e.logo});
-        if (e.logo_num >= 0 && e.logo_num <= kLastPictureIcon)
-            node->setIcon(0, pictures[static_cast<size_t>(e.logo_num + 2)]);
+        const bool hasPicture = e.logo_num >= 0 && e.logo_num <= kLastPictureIcon;
+        node->setIcon(0, pictures[hasPicture ? static_cast<size_t>(e.logo_num + 2) : 0]);
         previous = e.alpha;
     }
     root->setExpanded(true);

@@ -124,7 +124,7 @@ MapEditorWindow::MapEditorWindow(Session& s, int tab, QWidget* parent) : QWidget
     selectionLive_ = true;
     lstLogical_->scrollToItem(lstLogical_->currentItem(), QAbstractItemView::PositionAtCenter);
 
-    resize(sizeHint().expandedTo(QSize(980, 700)));
+    resize(sizeHint().expandedTo(QSize(960, 700)));
     centreOnScreen(this);
 }
 
@@ -348,6 +348,7 @@ QWidget* MapEditorWindow::buildSide(MapKind kind)
                      rf ? "fraChan(0)" : "fraChan(1)");
     auto* grid = new QGridLayout(sd.frame);
     sd.list = New_Map_List(sd.frame, rf ? QStringLiteral("lvwRFEditorMap") : QStringLiteral("lvwIPEditorMap"), kind);
+    sd.list->setMinimumWidth(Map_List_Width(sd.list));
     sd.edit = button(sd.frame, QStringLiteral("cmd%1Edit").arg(map), QStringLiteral("&Update"),
                      QStringLiteral("Update the defining elements of a Logical channel in the TAVRO %1 Channel Map").arg(map));
     sd.add = button(sd.frame, QStringLiteral("cmd%1Add").arg(map), QStringLiteral("&Add"),

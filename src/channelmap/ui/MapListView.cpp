@@ -1,6 +1,8 @@
 #include "channelmap/ui/MapListView.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace tavro {
@@ -58,8 +60,10 @@ void Set_Map_Columns(QTreeWidget* list, MapKind kind)
     for (const Column& c : cols)
         headings << QString::fromLatin1(c.heading);
     list->setHeaderLabels(headings);
+    // The widths are those of a narrow 8-point system font; a heading never gets clipped.
+    const QFontMetrics fm(list->header()->font());
     for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
-        list->setColumnWidth(i, cols[static_cast<size_t>(i)].width);
+        list->setColumnWidth(i, std::max(cols[static_cast<size_t>(i)].width, fm.horizontalAdvance(headings[i]) + 14));
         list->headerItem()->setTextAlignment(i, cols[static_cast<size_t>(i)].align);
     }
 }
@@ -77,6 +81,14 @@ void Fill_Map_List(QTreeWidget* list, MapKind kind, const std::vector<ChannelRow
         items.append(item);
     }
     list->addTopLevelItems(items);
+}
+
+int Map_List_Width(const QTreeWidget* list)
+{
+    int width = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    for (int i = 0; i < list->columnCount(); ++i)
+        width += list->columnWidth(i);
+    return width;
 }
 
 QTreeWidgetItem* Find_Map_Row(QTreeWidget* list, int logical)

@@ -18,6 +18,8 @@ QTreeWidget* New_Map_List(QWidget* parent, const QString& objectName, MapKind ki
 void Set_Map_Columns(QTreeWidget* list, MapKind kind);
 // Replaces the list's rows by `rows`, one per channel, text = logical channel.
 void Fill_Map_List(QTreeWidget* list, MapKind kind, const std::vector<ChannelRow>& rows);
+// The width that shows every column without a horizontal scroll bar.
+int Map_List_Width(const QTreeWidget* list);
 // The row whose text is the logical channel, or null.
 QTreeWidgetItem* Find_Map_Row(QTreeWidget* list, int logical);
 
