@@ -16,51 +16,68 @@ QString fullText(const SQLite::Column& c)
 
 } // namespace
 
-std::vector<ChannelRow> Read_RF_Rows(const QString& dbPath, const QString& table)
+namespace {
+
+const char* const kRFColumns = "Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones";
+const char* const kIPColumns =
+    "Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, logo_text, Attrib, RestrictZones";
+
+ChannelRow decode(SQLite::Statement& q, MapKind kind)
+{
+    ChannelRow r;
+    int i = 0;
+    r.Logical = q.getColumn(i++).getInt();
+    if (kind == MapKind::RF) {
+        r.Physical = q.getColumn(i++).getInt();
+        r.Major = q.getColumn(i++).getInt();
+        r.Minor = q.getColumn(i++).getInt();
+    } else {
+        r.Broadcast = db::text(q.getColumn(i++));
+        r.IP_Addr = db::text(q.getColumn(i++));
+        r.Port_Addr = static_cast<long>(q.getColumn(i++).getInt64());
+        r.Prog_Num = static_cast<long>(q.getColumn(i++).getInt64());
+        r.Src_Addr = db::text(q.getColumn(i++));
+    }
+    r.label = fullText(q.getColumn(i++));
+    r.logo_num = q.getColumn(i++).getInt();
+    r.logo_text = fullText(q.getColumn(i++));
+    r.Attrib = db::text(q.getColumn(i++));
+    r.RestrictZones = db::text(q.getColumn(i++));
+    return r;
+}
+
+std::vector<ChannelRow> readRows(const QString& dbPath, const QString& table, MapKind kind, std::optional<int> logical)
 {
     SQLite::Database db = db::openRead(dbPath);
-    SQLite::Statement q(db, "SELECT Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones FROM " +
-                                db::quoteIdent(table) + " ORDER BY Logical, rowid");
+    SQLite::Statement q(db, std::string("SELECT ") + (kind == MapKind::RF ? kRFColumns : kIPColumns) + " FROM " +
+                                db::quoteIdent(table) + (logical ? " WHERE Logical = ?" : "") + " ORDER BY Logical, rowid");
+    if (logical)
+        q.bind(1, *logical);
     std::vector<ChannelRow> rows;
-    while (q.executeStep()) {
-        ChannelRow r;
-        r.Logical = q.getColumn(0).getInt();
-        r.Physical = q.getColumn(1).getInt();
-        r.Major = q.getColumn(2).getInt();
-        r.Minor = q.getColumn(3).getInt();
-        r.label = fullText(q.getColumn(4));
-        r.logo_num = q.getColumn(5).getInt();
-        r.logo_text = fullText(q.getColumn(6));
-        r.Attrib = db::text(q.getColumn(7));
-        r.RestrictZones = db::text(q.getColumn(8));
-        rows.push_back(std::move(r));
-    }
+    while (q.executeStep())
+        rows.push_back(decode(q, kind));
     return rows;
+}
+
+} // namespace
+
+std::vector<ChannelRow> Read_RF_Rows(const QString& dbPath, const QString& table)
+{
+    return readRows(dbPath, table, MapKind::RF, std::nullopt);
 }
 
 std::vector<ChannelRow> Read_IP_Rows(const QString& dbPath, const QString& table)
 {
-    SQLite::Database db = db::openRead(dbPath);
-    SQLite::Statement q(db, "SELECT Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, logo_text, "
-                            "Attrib, RestrictZones FROM " +
-                                db::quoteIdent(table) + " ORDER BY Logical, rowid");
-    std::vector<ChannelRow> rows;
-    while (q.executeStep()) {
-        ChannelRow r;
-        r.Logical = q.getColumn(0).getInt();
-        r.Broadcast = db::text(q.getColumn(1));
-        r.IP_Addr = db::text(q.getColumn(2));
-        r.Port_Addr = static_cast<long>(q.getColumn(3).getInt64());
-        r.Prog_Num = static_cast<long>(q.getColumn(4).getInt64());
-        r.Src_Addr = db::text(q.getColumn(5));
-        r.label = fullText(q.getColumn(6));
-        r.logo_num = q.getColumn(7).getInt();
-        r.logo_text = fullText(q.getColumn(8));
-        r.Attrib = db::text(q.getColumn(9));
-        r.RestrictZones = db::text(q.getColumn(10));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return readRows(dbPath, table, MapKind::IP, std::nullopt);
+}
+
+std::optional<ChannelRow> Read_Channel(const QString& dbPath, MapKind kind, int logical)
+{
+    std::vector<ChannelRow> rows = readRows(
+        dbPath, kind == MapKind::RF ? QStringLiteral("RF_Channel_Map") : QStringLiteral("IP_Channel_Map"), kind, logical);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
 }
 
 QString Display_Text(const QString& stored)

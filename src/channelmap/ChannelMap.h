@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tavro {
@@ -35,6 +36,10 @@ struct ChannelRow {
 // (`IP_Channel_Map`, `RPT_IP_Map`) table, in ascending logical channel order.
 std::vector<ChannelRow> Read_RF_Rows(const QString& dbPath, const QString& table = QStringLiteral("RF_Channel_Map"));
 std::vector<ChannelRow> Read_IP_Rows(const QString& dbPath, const QString& table = QStringLiteral("IP_Channel_Map"));
+
+// The row of one logical channel of a working map (`RF_Channel_Map`, `IP_Channel_Map`), or
+// nothing.
+std::optional<ChannelRow> Read_Channel(const QString& dbPath, MapKind kind, int logical);
 
 // A stored label or icon text as shown: up to the first NUL, blanks trimmed.
 QString Display_Text(const QString& stored);

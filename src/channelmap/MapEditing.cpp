@@ -163,16 +163,6 @@ QString Normal_Number(const QString& text)
     return QString::number(Numeric_Value(text));
 }
 
-std::optional<ChannelRow> Read_Channel(const QString& dbPath, MapKind kind, int logical)
-{
-    // The maps are small; reading one through the list reader keeps one decoder.
-    const std::vector<ChannelRow> all = kind == MapKind::RF ? Read_RF_Rows(dbPath) : Read_IP_Rows(dbPath);
-    for (const ChannelRow& r : all)
-        if (r.Logical == logical)
-            return r;
-    return std::nullopt;
-}
-
 bool Add_Channel(Session& s, MapKind kind, const ChannelRow& row)
 {
     SQLite::Database db = db::openWrite(s.paths.working);

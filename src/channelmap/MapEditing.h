@@ -71,9 +71,6 @@ std::optional<QString> Check_Number(NumberField f, const QString& text);
 // The decimal form of the numeric value ("" gives "0", "007" gives "7").
 QString Normal_Number(const QString& text);
 
-// The stored row of one channel, or nothing.
-std::optional<ChannelRow> Read_Channel(const QString& dbPath, MapKind kind, int logical);
-
 // Adds a row to one working map; refuses (returns false, writes nothing) a channel that
 // either map holds already. Sets the map's count and presence, and marks the working store
 // changed.

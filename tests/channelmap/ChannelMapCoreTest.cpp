@@ -4,34 +4,18 @@
 #include "channelmap/ChannelReport.h"
 #include "channelmap/IconIndex.h"
 #include "channelmap/MapEditing.h"
-#include "support/TestSupport.h"
+#include "MapRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace tavro;
-using tavro::test::AppFolder;
-using tavro::test::exec;
-using tavro::test::scalar;
-using tavro::test::scalarText;
+using namespace tavro::test;
 
 namespace {
 
 QString nuls(int n)
 {
     return QString(n, QChar(0));
-}
-
-void addRF(const QString& db, int logical, const std::string& label = "News")
-{
-    exec(db, "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) "
-             "VALUES (" + std::to_string(logical) + ", 3, 3, 1, '" + label + "', 255, '', 'O', '')");
-}
-
-void addIP(const QString& db, int logical)
-{
-    exec(db, "INSERT INTO IP_Channel_Map (Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, "
-             "logo_text, Attrib, RestrictZones) VALUES (" + std::to_string(logical) +
-                 ", 'RTP', '239.1.1.10', 5000, 2, '10.0.0.1', 'Films', 12, '12 - Marine Weather', 'EO', '_ 2')");
 }
 
 } // namespace
@@ -158,8 +142,8 @@ TEST(SelectLogical, AChannelOpensOnTheTabOfTheMapThatHoldsIt)
 {
     AppFolder app;
     Session& s = app.session();
-    addRF(s.paths.working, 5);
-    addIP(s.paths.working, 12);
+    add(s, RFRow{5});
+    add(s, IPRow{12});
     struct Case {
         int channel, tab, opens;
         bool foundRF, foundIP;
@@ -297,10 +281,10 @@ TEST(Report, FilledFromTheWorkingMapGroupedByChannelAndEmptiedAfter)
 {
     AppFolder app;
     Session& s = app.session();
-    addRF(s.paths.working, 10, "Ten");
-    addRF(s.paths.working, 2, "Two");
-    addRF(s.paths.working, 5, "Five");
-    addIP(s.paths.working, 12);
+    add(s, RFRow{10, 3, 3, 1, "Ten"});
+    add(s, RFRow{2, 3, 3, 1, "Two"});
+    add(s, RFRow{5, 3, 3, 1, "Five"});
+    add(s, IPRow{12, "RTP", "239.1.1.10", 5000, 2, "10.0.0.1", "Films", 12, "12 - Marine Weather", "EO", "_ 2"});
 
     Fill_Report_Table(s, MapKind::RF);
     EXPECT_EQ(scalar(s.paths.report, "SELECT count(*) FROM RPT_RF_Map"), 3);

@@ -188,30 +188,27 @@ bool ChannelMapWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ChannelMapWindow::LVW_RFMAP()
 {
-    lvwRFChannelMap_->blockSignals(true);
-    Fill_Map_List(lvwRFChannelMap_, MapKind::RF, Read_RF_Rows(s_.paths.working));
-    const bool any = lvwRFChannelMap_->topLevelItemCount() > 0;
-    lvwRFChannelMap_->setEnabled(any);
-    if (any) {
-        s_.maps.Item_Clicked_RF = false;
-        lvwRFChannelMap_->clearSelection();
-        lvwRFChannelMap_->setCurrentItem(nullptr);
-    }
-    lvwRFChannelMap_->blockSignals(false);
+    refill(MapKind::RF);
 }
 
 void ChannelMapWindow::LVW_IPMAP()
 {
-    lvwIPChannelMap_->blockSignals(true);
-    Fill_Map_List(lvwIPChannelMap_, MapKind::IP, Read_IP_Rows(s_.paths.working));
-    const bool any = lvwIPChannelMap_->topLevelItemCount() > 0;
-    lvwIPChannelMap_->setEnabled(any);
+    refill(MapKind::IP);
+}
+
+void ChannelMapWindow::refill(MapKind kind)
+{
+    QTreeWidget* lvw = list(kind);
+    lvw->blockSignals(true);
+    Fill_Map_List(lvw, kind, kind == MapKind::RF ? Read_RF_Rows(s_.paths.working) : Read_IP_Rows(s_.paths.working));
+    const bool any = lvw->topLevelItemCount() > 0;
+    lvw->setEnabled(any);
     if (any) {
-        s_.maps.Item_Clicked_IP = false;
-        lvwIPChannelMap_->clearSelection();
-        lvwIPChannelMap_->setCurrentItem(nullptr);
+        clicked(kind) = false;
+        lvw->clearSelection();
+        lvw->setCurrentItem(nullptr);
     }
-    lvwIPChannelMap_->blockSignals(false);
+    lvw->blockSignals(false);
 }
 
 void ChannelMapWindow::Check_RML_Status()

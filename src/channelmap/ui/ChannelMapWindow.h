@@ -44,6 +44,7 @@ protected:
 
 private:
     QWidget* buildMapFrame(MapKind kind);
+    void refill(MapKind kind);
     void File_New();
     void Row_Clicked(MapKind kind);
     void List_Double_Clicked(MapKind kind);

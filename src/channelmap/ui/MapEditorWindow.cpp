@@ -786,7 +786,7 @@ void MapEditorWindow::Add(MapKind kind)
                        Icon::Warning);
         return;
     }
-    kind == MapKind::RF ? LVW_RFEDITOR() : LVW_IPEDITOR();
+    refill(kind);
     if (side(kind).list->topLevelItemCount() > 0)
         selectRow(kind, c);
     guarded([&] { chooseLogical(Next_Logical(chkAutoIncrement_->isChecked(), c)); });
@@ -803,7 +803,7 @@ void MapEditorWindow::Update(MapKind kind)
     if (row.logo_num == kNoIcon)
         clearIcon();
     Update_Channel(s_, kind, row);
-    kind == MapKind::RF ? LVW_RFEDITOR() : LVW_IPEDITOR();
+    refill(kind);
     selectRow(kind, c);
 }
 
@@ -817,26 +817,28 @@ void MapEditorWindow::Delete(MapKind kind)
         return;
     Delete_Channel(s_, kind, c);
     kind == MapKind::RF ? Clear_RFControls() : Clear_IPControls();
-    kind == MapKind::RF ? LVW_RFEDITOR() : LVW_IPEDITOR();
+    refill(kind);
     selectionLive_ = true;
     guarded([this] { Select_Logical(); });
 }
 
 void MapEditorWindow::LVW_RFEDITOR()
 {
-    Side& sd = side(MapKind::RF);
-    sd.count->setText(QString::number(s_.store.RF_Count));
-    sd.list->blockSignals(true);
-    Fill_Map_List(sd.list, MapKind::RF, Read_RF_Rows(s_.paths.working));
-    sd.list->blockSignals(false);
+    refill(MapKind::RF);
 }
 
 void MapEditorWindow::LVW_IPEDITOR()
 {
-    Side& sd = side(MapKind::IP);
-    sd.count->setText(QString::number(s_.store.IP_Count));
+    refill(MapKind::IP);
+}
+
+void MapEditorWindow::refill(MapKind kind)
+{
+    Side& sd = side(kind);
+    const bool rf = kind == MapKind::RF;
+    sd.count->setText(QString::number(rf ? s_.store.RF_Count : s_.store.IP_Count));
     sd.list->blockSignals(true);
-    Fill_Map_List(sd.list, MapKind::IP, Read_IP_Rows(s_.paths.working));
+    Fill_Map_List(sd.list, kind, rf ? Read_RF_Rows(s_.paths.working) : Read_IP_Rows(s_.paths.working));
     sd.list->blockSignals(false);
 }
 

@@ -79,6 +79,7 @@ private:
     MapKind currentKind() const;
     bool found(MapKind kind) const;
     void fillLists();
+    void refill(MapKind kind);
 
     // Reactions
     void Select_Logical();
