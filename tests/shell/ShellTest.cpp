@@ -225,6 +225,7 @@ TEST_F(ShellTest, ExitQuestionAnswers)
 {
     struct Case {
         const char* name;
+        const char* from; // the main window the user closes
         Answer answer;
         bool hasItems;
         bool saveSucceeds;
@@ -232,11 +233,15 @@ TEST_F(ShellTest, ExitQuestionAnswers)
         int saves;
     };
     const Case cases[] = {
-        {"No ends the run", Answer::No, true, true, true, 0},
-        {"Cancel keeps the window", Answer::Cancel, true, true, false, 0},
-        {"Yes saves and ends", Answer::Yes, true, true, true, 1},
-        {"Yes with a cancelled save keeps the window", Answer::Yes, true, false, false, 1},
-        {"Yes with an empty list writes nothing", Answer::Yes, false, true, true, 0},
+        {"No ends the run", "frmInstall", Answer::No, true, true, true, 0},
+        {"Cancel keeps the window", "frmInstall", Answer::Cancel, true, true, false, 0},
+        {"Yes saves and ends", "frmInstall", Answer::Yes, true, true, true, 1},
+        {"Yes with a cancelled save keeps the window", "frmInstall", Answer::Yes, true, false, false, 1},
+        {"Yes with an empty list writes nothing", "frmInstall", Answer::Yes, false, true, true, 0},
+        {"Cancel keeps the File Manager", "frmFileMgr", Answer::Cancel, true, true, false, 0},
+        {"No from the File Manager ends the run", "frmFileMgr", Answer::No, true, true, true, 0},
+        {"Cancel keeps the channel-map window", "frmMain", Answer::Cancel, true, true, false, 0},
+        {"No from the channel-map window ends the run", "frmMain", Answer::No, true, true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,11 +258,17 @@ TEST_F(ShellTest, ExitQuestionAnswers)
         s().list.List_Has_Items = c.hasItems;
         app.prompter().answers = {c.answer};
 
-        // Closing from the Installer Menu window runs the same question.
-        trigger(shell->fileManager(), "MnuInstall");
+        // Every main window's close runs the same question.
+        QWidget* window = shell->fileManager();
+        if (QLatin1String(c.from) == QLatin1String("frmInstall")) {
+            trigger(shell->fileManager(), "MnuInstall");
+            window = shell->installer();
+        } else if (QLatin1String(c.from) == QLatin1String("frmMain")) {
+            trigger(shell->fileManager(), "MnuChannelMap");
+            window = shell->channelMap();
+        }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QWidget* install = shell->installer();
-        install->close();
+        trigger(window, "MnuExit");
 
         ASSERT_EQ(app.prompter().shown.size(), 1u);
         const auto& q = app.prompter().shown[0];
@@ -269,8 +280,57 @@ TEST_F(ShellTest, ExitQuestionAnswers)
         EXPECT_EQ(shell->runHasEnded(), c.ends);
         EXPECT_EQ(s().shell.Exit_Cancelled, !c.ends);
         if (!c.ends) {
-            EXPECT_EQ(shownMainWindows(), QStringList{"frmInstall"});
+            EXPECT_EQ(shownMainWindows(), QStringList{c.from});
             EXPECT_NE(shell->channelMap(), nullptr);
         }
     }
+}
+
+TEST_F(ShellTest, FileOpenOfEveryMainWindowImportsAProjectAndRefreshesLabels)
+{
+    // A small project file: two RF channels, no Installer Menu values.
+    const QString project = app.dir() + "/hotel.rml";
+    std::string raw = "CREATE TABLE raw (Command INTEGER, page INTEGER";
+    for (int i = 0; i < 32; ++i)
+        raw += ", Data" + std::to_string(i) + " INTEGER";
+    raw += ", MenuItemZero INTEGER, ChassisID INTEGER, PTCNVRAMver INTEGER, Reserved INTEGER);";
+    exec(project, raw +
+                      "CREATE TABLE Cannel_Map (Logical INTEGER, Physical INTEGER, Major INTEGER, Minor INTEGER, "
+                      "logo_num INTEGER, logo_text TEXT, label TEXT, Attrib TEXT);"
+                      "INSERT INTO Cannel_Map VALUES (12, 12, 12, 1, 255, '', 'News', 'EO'), (3, 3, 3, 0, 255, '', 'Films', '');"
+                      "CREATE TABLE Install (MenuNum INTEGER, InsVal INTEGER, InsDefault INTEGER, Iactive INTEGER);"
+                      "INSERT INTO Install VALUES (1, NULL, 0, 1);");
+    start();
+
+    app.prompter().files = {project};
+    trigger(shell->fileManager(), "MnuOpen");
+    EXPECT_EQ(shell->fileManager()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
+    EXPECT_EQ(shell->fileManager()->findChild<QLabel*>("lblRFChannelEntries")->text(), "2");
+    ASSERT_EQ(app.prompter().fileDialogs.size(), 1u);
+    EXPECT_TRUE(app.prompter().fileDialogs[0].contains(app.dir()));
+    EXPECT_TRUE(app.prompter().fileDialogs[0].contains("TAVRO Configuration File (*.rml)"));
+
+    trigger(shell->fileManager(), "MnuChannelMap");
+    auto* rf = shell->channelMap()->findChild<QTreeWidget*>("lvwRFChannelMap");
+    ASSERT_EQ(rf->topLevelItemCount(), 2);
+    EXPECT_EQ(rf->topLevelItem(0)->text(0), "3"); // ascending logical order
+
+    // From the channel-map window: New empties, Open brings the project back.
+    trigger(shell->channelMap(), "MnuNew");
+    EXPECT_EQ(rf->topLevelItemCount(), 0);
+    app.prompter().files = {project};
+    trigger(shell->channelMap(), "MnuOpen");
+    EXPECT_EQ(rf->topLevelItemCount(), 2);
+    EXPECT_EQ(shell->channelMap()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
+
+    // From the Installer Menu window; a cancelled dialog changes nothing.
+    trigger(shell->channelMap(), "MnuInstall");
+    app.prompter().files = {QString()};
+    trigger(shell->installer(), "MnuOpen");
+    EXPECT_EQ(shell->installer()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
+    app.prompter().files = {project};
+    trigger(shell->installer(), "MnuOpen");
+    EXPECT_EQ(shell->installer()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
+    EXPECT_EQ(s().store.RF_Count, 2);
+    EXPECT_TRUE(app.prompter().shown.empty());
 }

@@ -49,7 +49,7 @@ ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.sessi
     QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
 
     connect(mnuNew_, &QAction::triggered, this, &ChannelMapWindow::File_New);
-    open->setEnabled(false); // opening a project file arrives with project-file support
+    connect(open, &QAction::triggered, this, [this] { shell_.Open_Project(); });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(toFileMgr, &QAction::triggered, this, [this] { shell_.Show_File_Manager(this); });
     connect(toInstall, &QAction::triggered, this, [this] { shell_.Show_Installer(this); });
@@ -228,13 +228,18 @@ void ChannelMapWindow::setPortSettings(const QString& text)
     statusSettings_->setText(text);
 }
 
-void ChannelMapWindow::File_New()
+void ChannelMapWindow::Show_Working_Maps()
 {
-    Reset_All(s_);
     LVW_RFMAP();
     LVW_IPMAP();
     tabMaps_->setCurrentIndex(0);
     Check_RML_Status();
+}
+
+void ChannelMapWindow::File_New()
+{
+    Reset_All(s_);
+    Show_Working_Maps();
 }
 
 void ChannelMapWindow::Row_Clicked(MapKind kind)

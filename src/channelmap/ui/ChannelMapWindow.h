@@ -31,6 +31,8 @@ public:
     void LVW_IPMAP();
     // Refresh the count labels, the project-file label, the print buttons and "&New ".
     void Check_RML_Status();
+    // Both lists refilled, the RF tab in front, the labels refreshed.
+    void Show_Working_Maps();
 
     void setPortSettings(const QString& text);
 

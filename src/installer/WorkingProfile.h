@@ -1,0 +1,44 @@
+#pragma once
+// The working profile: the `Install` and `Bonus` rows of the working database filled from
+// the chassis templates, and the writes of single values by the editors.
+// Reset_Install_Values and Reset_Bonus_Values live with the store utilities.
+#include "shell/Session.h"
+
+#include <QString>
+
+namespace tavro {
+
+// Copies the Installer Menu template named by IMTemplate into the `Install` rows, item by
+// item: default, active flag and, for an active item, the chassis' caption and option
+// restrictions where the template gives them. With Apply_Defaults every paired item's value
+// becomes its default. Clears Apply_Defaults; sets IMS_Defaults_Ready (cleared, with
+// nothing copied, when there is no template).
+void Load_IMS_Defaults(Session& s);
+
+// The same for the bonus template named by BonusTemplate and the `Bonus` rows; the
+// category's validity is copied for every row.
+void Load_Bonus_Defaults(Session& s);
+
+// Writes one menu item's value. A value outside 0..255, or an item the table lacks, is
+// refused with a message. Returns whether the value was stored; the caller then refreshes
+// its window (Check_Install_Status).
+bool Save_Item_Value(Session& s, int item, int value);
+
+// Writes one bonus value. For (8, 3), the server's domain name, `domainName` (the text of
+// the domain-name box) is stored instead of `value`, and the server counts as given by
+// name; an address byte (2, 2..5) makes it count as given by address again. A value that
+// does not fit a byte (-128..255), an unusable domain name or a row the table lacks is
+// refused with a message. Returns whether the value was stored.
+bool Save_Category_Value(Session& s, int category, int position, int value, const QString& domainName = QString());
+
+// What the Installer Menu window shows in its status line and buttons. Blanks
+// Project_Title once the working store differs from the opened project.
+struct InstallStatus {
+    QString chassisText;  // lblChassisText: Model_Text
+    QString projectTitle; // lblRMLFileText
+    bool newEnabled = false;     // File > New: a map or a profile is loaded
+    bool restoreEnabled = false; // "Restore Defaults": the chassis' defaults are in the rows
+};
+InstallStatus Check_Install_Status(Session& s);
+
+} // namespace tavro
