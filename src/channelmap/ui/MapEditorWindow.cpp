@@ -771,17 +771,25 @@ ChannelInput MapEditorWindow::input() const
     return in;
 }
 
-void MapEditorWindow::Add(MapKind kind)
+std::optional<ChannelRow> MapEditorWindow::rowToStore(MapKind kind)
 {
     if (kind == MapKind::IP && !Check_IP_Boxes())
-        return;
-    const int c = lstLogical_->currentRow();
-    if (c < 0)
-        return;
+        return std::nullopt;
+    if (lstLogical_->currentRow() < 0)
+        return std::nullopt;
     const ChannelRow row = Build_Row(s_, kind, input());
     if (row.logo_num == kNoIcon)
-        clearIcon();
-    if (!Add_Channel(s_, kind, row)) {
+        clearIcon(); // "Select Number" first and chosen again
+    return row;
+}
+
+void MapEditorWindow::Add(MapKind kind)
+{
+    const std::optional<ChannelRow> row = rowToStore(kind);
+    if (!row)
+        return;
+    const int c = row->Logical;
+    if (!Add_Channel(s_, kind, *row)) {
         s_.ui->message(QStringLiteral("Logical channel %1 is already in a channel map.").arg(c), kAppTitle, Buttons::Ok,
                        Icon::Warning);
         return;
@@ -794,17 +802,12 @@ void MapEditorWindow::Add(MapKind kind)
 
 void MapEditorWindow::Update(MapKind kind)
 {
-    if (kind == MapKind::IP && !Check_IP_Boxes())
+    const std::optional<ChannelRow> row = rowToStore(kind);
+    if (!row)
         return;
-    const int c = lstLogical_->currentRow();
-    if (c < 0)
-        return;
-    const ChannelRow row = Build_Row(s_, kind, input());
-    if (row.logo_num == kNoIcon)
-        clearIcon();
-    Update_Channel(s_, kind, row);
+    Update_Channel(s_, kind, *row);
     refill(kind);
-    selectRow(kind, c);
+    selectRow(kind, row->Logical);
 }
 
 void MapEditorWindow::Delete(MapKind kind)

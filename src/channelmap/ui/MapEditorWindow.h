@@ -118,6 +118,9 @@ private:
     void showInputFrame(MapKind kind);
     void setButtons(MapKind kind, bool mapped);
     ChannelInput input() const;
+    // The row the controls give for Add and Update, after the IP boxes' checks; nothing
+    // when a box is out of range (the user has been told) or no channel is chosen.
+    std::optional<ChannelRow> rowToStore(MapKind kind);
     // Runs a user reaction; a failure is reported, the rest of the reaction skipped, and the
     // editor left ready for the next choice.
     void guarded(const std::function<void()>& reaction);
