@@ -1,5 +1,6 @@
 // The File Manager window driven through its controls and the scripted prompter.
 #include "channelmap/ui/ChannelMapWindow.h"
+#include "channelmap/ui/MapEditorWindow.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "shell/ui/Shell.h"
 #include "store/StoreUtils.h"
@@ -8,6 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -189,18 +194,63 @@ TEST_F(FileManagerTest, WindowStartsEmptyWithItsControls)
 
 TEST_F(FileManagerTest, TypicalJobEndToEnd)
 {
-    // Channels in the working maps, then ">>".
-    exec(s().paths.working,
-         "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) VALUES "
-         "(515, 3, 3, 1, 'EB' || replace(hex(zeroblob(15)), '00', char(0)), 255, '', 'EB', ''),"
-         "(2, 12, 12, 0, 'News', 17, '17 - News', 'O', '_ 2 _ _ 5 _ _ _');"
-         "INSERT INTO IP_Channel_Map (Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, logo_text, "
-         "Attrib, RestrictZones) VALUES (20, 'UDP', '239.1.1.10', 5000, 1, '10.0.0.1', 'Films', 255, '', '', '')");
-    s().store.RF_Count = 2;
-    s().store.RF_Present = true;
-    s().store.IP_Count = 1;
-    s().store.IP_Present = true;
-    w->Update_Current_Labels();
+    // Channels added in the map editor, opened from the channel-map window.
+    w->findChild<QAction*>("MnuChannelMap")->trigger();
+    ChannelMapWindow* frmMain = shell->channelMap();
+    frmMain->findChild<QPushButton*>("cmdRFEdit_Map")->click();
+    MapEditorWindow* ed = frmMain->editor();
+    ASSERT_NE(ed, nullptr);
+    auto edit = [&](const char* name) { return ed->findChild<QWidget*>(QString::fromLatin1(name)); };
+    auto pick = [&](const char* combo, const QString& entry) {
+        auto* c = qobject_cast<QComboBox*>(edit(combo));
+        ASSERT_NE(c, nullptr) << combo;
+        ASSERT_GE(c->findText(entry), 0) << combo << " " << entry.toStdString();
+        c->setCurrentIndex(c->findText(entry));
+    };
+    auto setText = [&](const char* box, const QString& text) {
+        auto* b = qobject_cast<QLineEdit*>(edit(box));
+        ASSERT_NE(b, nullptr) << box;
+        b->setText(text);
+    };
+    auto check = [&](const char* box, bool on) { qobject_cast<QCheckBox*>(edit(box))->setChecked(on); };
+    auto press = [&](const char* button) {
+        auto* b = qobject_cast<QPushButton*>(edit(button));
+        ASSERT_TRUE(b && b->isEnabled()) << button;
+        b->click();
+    };
+    auto choose = [&](int channel) { qobject_cast<QListWidget*>(edit("lstLogical"))->setCurrentRow(channel); };
+
+    choose(2);
+    pick("cboPhysical", "12");
+    setText("txtLabel", "News");
+    check("chkRZone(1)", true);
+    check("chkRZone(4)", true);
+    press("cmdRFAdd");
+    choose(515);
+    pick("cboPhysical", "3");
+    setText("txtLabel", "EB");
+    check("chkRZone(1)", false);
+    check("chkRZone(4)", false);
+    check("chkEncrypted", true);
+    check("chkOSD", false);
+    check("chkVideo", true);
+    press("cmdRFAdd");
+    qobject_cast<QTabWidget*>(edit("tabChannels"))->setCurrentIndex(1);
+    choose(20);
+    for (int i = 0; i < 4; ++i) {
+        setText(QStringLiteral("txtIP(%1)").arg(i).toLatin1().constData(), QStringList{"239", "1", "1", "10"}[i]);
+        setText(QStringLiteral("txtSrcIP(%1)").arg(i).toLatin1().constData(), QStringList{"10", "0", "0", "1"}[i]);
+    }
+    setText("txtPortAddr", "5000");
+    setText("txtLabel", "Films");
+    check("chkEncrypted", false);
+    press("cmdIPAdd");
+    press("cmdIPExit");
+    EXPECT_TRUE(frmMain->isVisible());
+    EXPECT_EQ(frmMain->findChild<QLabel*>("lblRFChannelEntries")->text(), "2");
+    frmMain->findChild<QAction*>("MnuFileMgr")->trigger();
+    w = shell->fileManager();
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(get<QLabel>("lblRFChannelEntries")->text(), "2");
     click("cmdChannel_Map_RT_Arrows");
     EXPECT_EQ(texts("lvwConfigList"), (QStringList{"2 Mapped RF Channels", "1 Mapped IP Channels"}));
