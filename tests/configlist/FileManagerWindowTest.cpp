@@ -516,3 +516,36 @@ TEST(FileManagerCommandLine, OpensTheFileByItsPathAndLeavesTheListSaved)
     EXPECT_TRUE(app.session().list.List_Saved);
     EXPECT_TRUE(app.prompter().shown.empty());
 }
+
+// Run with --gtest_also_run_disabled_tests to write /tmp/shots-filemanager/*.png.
+TEST_F(FileManagerTest, DISABLED_Screenshot)
+{
+    exec(s().paths.list,
+         "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) VALUES "
+         "(2, 12, 12, 0, 'News', 17, '17 - News', 'O', ''), (3, 13, 13, 0, 'Films', 255, '', 'O', '');"
+         "INSERT INTO IP_Channel_Map (Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, logo_text, "
+         "Attrib, RestrictZones) VALUES (20, 'UDP', '239.1.1.10', 5000, 1, '0.0.0.0', 'Films', 255, '', '', '');"
+         "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES "
+         "(8, 40, 2, 1, 5, '1 2'), (5, 42, 12, 0, 4, '9 9')");
+    addProfile(11, 76, 3, 0);
+    addProfile(11, 76, 3, 2);
+    loadTemplate("North America", "094-001:");
+    click("cmdInstall_RT_Arrows");
+    refresh();
+    const QString file = app.dir() + "/TLX/lobby.tlx";
+    app.prompter().files = {file};
+    click("cmdSave_List");
+    exec(s().paths.list,
+         "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) VALUES "
+         "(2, 12, 12, 0, 'News', 17, '17 - News', 'O', '');"
+         "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES (8, 40, 2, 1, 5, '1 2')");
+    addProfile(11, 76, 3, 0);
+    addProfile(11, 76, 3, 2);
+    addProfile(3, 42, 12, 0);
+    refresh();
+    clickItem("lvwConfigList", "Z2 ");
+    QDir().mkpath("/tmp/shots-filemanager");
+    w->show();
+    QApplication::processEvents();
+    w->grab().save("/tmp/shots-filemanager/file-manager.png");
+}
