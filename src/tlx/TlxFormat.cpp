@@ -526,4 +526,14 @@ std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit)
     return out;
 }
 
+const Frame* Find_Frame(const std::vector<Frame>& frames, int type, int chassis, int version, int zone)
+{
+    for (const Frame& f : frames) {
+        if (f.type == type && (chassis < 0 || f.chassis == chassis) && (version < 0 || f.version == version) &&
+            (zone < 0 || f.zone == zone))
+            return &f;
+    }
+    return nullptr;
+}
+
 } // namespace tavro::tlx

@@ -145,4 +145,8 @@ struct Frame {
 // stops after `limit` frames or at the first incomplete one (which is included).
 std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit = -1);
 
+// The first of `frames` of `type` whose chassis, version and zone are the given ones (-1:
+// any), or nothing.
+const Frame* Find_Frame(const std::vector<Frame>& frames, int type, int chassis = -1, int version = -1, int zone = -1);
+
 } // namespace tavro::tlx
