@@ -182,7 +182,7 @@ TlxCopy TLX_Profile_In(Session& s, const ContentsItem& item)
     const int v = p->version;
     const int z = p->zone < 0 ? 0 : p->zone;
     out.copied = true;
-    out.flashKey = List_Key(p->type, c, v, z);
+    out.flashKeys = {List_Key(p->type, c, v, z)};
     out.setupList = p->type == tlx::kSetup || p->type == tlx::kSetupZoned;
 
     // The profile's bonus values and Wi-Fi zones become exactly the file's: rows the list held
@@ -248,7 +248,10 @@ TlxCopy Copy_Contents_Item(Session& s, const ContentsItem& item)
         s.list.List_Saved = false;
         s.list.List_Has_Items = !rf.rows.empty() || !ip.rows.empty() || s.list.List_Has_Items;
         out.copied = true;
-        out.flashKey = item.type == tlx::kRFMap ? kRFMapKey : kIPMapKey;
+        if (!rf.rows.empty())
+            out.flashKeys << kRFMapKey;
+        if (!ip.rows.empty())
+            out.flashKeys << kIPMapKey;
         return out;
     }
     case tlx::kIMProfile:
