@@ -2,59 +2,183 @@
 
 #include "store/Db.h"
 
+#include <QStringList>
+
 namespace tavro {
+
+namespace {
+
+// A stored text with everything it holds, NUL padding included.
+QString fullText(const SQLite::Column& c)
+{
+    return c.isNull() ? QString() : QString::fromUtf8(c.getString());
+}
+
+} // namespace
+
+namespace {
+
+const char* const kRFColumns = "Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones";
+const char* const kIPColumns =
+    "Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, logo_text, Attrib, RestrictZones";
+
+ChannelRow decode(SQLite::Statement& q, MapKind kind)
+{
+    ChannelRow r;
+    int i = 0;
+    r.Logical = q.getColumn(i++).getInt();
+    if (kind == MapKind::RF) {
+        r.Physical = q.getColumn(i++).getInt();
+        r.Major = q.getColumn(i++).getInt();
+        r.Minor = q.getColumn(i++).getInt();
+    } else {
+        r.Broadcast = db::text(q.getColumn(i++));
+        r.IP_Addr = db::text(q.getColumn(i++));
+        r.Port_Addr = static_cast<long>(q.getColumn(i++).getInt64());
+        r.Prog_Num = static_cast<long>(q.getColumn(i++).getInt64());
+        r.Src_Addr = db::text(q.getColumn(i++));
+    }
+    r.label = fullText(q.getColumn(i++));
+    r.logo_num = q.getColumn(i++).getInt();
+    r.logo_text = fullText(q.getColumn(i++));
+    r.Attrib = db::text(q.getColumn(i++));
+    r.RestrictZones = db::text(q.getColumn(i++));
+    return r;
+}
+
+std::vector<ChannelRow> readRows(const QString& dbPath, const QString& table, MapKind kind, std::optional<int> logical)
+{
+    SQLite::Database db = db::openRead(dbPath);
+    SQLite::Statement q(db, std::string("SELECT ") + (kind == MapKind::RF ? kRFColumns : kIPColumns) + " FROM " +
+                                db::quoteIdent(table) + (logical ? " WHERE Logical = ?" : "") + " ORDER BY Logical, rowid");
+    if (logical)
+        q.bind(1, *logical);
+    std::vector<ChannelRow> rows;
+    while (q.executeStep())
+        rows.push_back(decode(q, kind));
+    return rows;
+}
+
+} // namespace
 
 std::vector<ChannelRow> Read_RF_Rows(const QString& dbPath, const QString& table)
 {
-    SQLite::Database db = db::openRead(dbPath);
-    SQLite::Statement q(db, "SELECT Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones FROM " +
-                                db::quoteIdent(table) + " ORDER BY Logical");
-    std::vector<ChannelRow> rows;
-    while (q.executeStep()) {
-        ChannelRow r;
-        r.Logical = q.getColumn(0).getInt();
-        r.Physical = q.getColumn(1).getInt();
-        r.Major = q.getColumn(2).getInt();
-        r.Minor = q.getColumn(3).getInt();
-        r.label = db::text(q.getColumn(4));
-        r.logo_num = q.getColumn(5).getInt();
-        r.logo_text = db::text(q.getColumn(6));
-        r.Attrib = db::text(q.getColumn(7));
-        r.RestrictZones = db::text(q.getColumn(8));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return readRows(dbPath, table, MapKind::RF, std::nullopt);
 }
 
 std::vector<ChannelRow> Read_IP_Rows(const QString& dbPath, const QString& table)
 {
-    SQLite::Database db = db::openRead(dbPath);
-    SQLite::Statement q(db, "SELECT Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, logo_text, "
-                            "Attrib, RestrictZones FROM " +
-                                db::quoteIdent(table) + " ORDER BY Logical");
-    std::vector<ChannelRow> rows;
-    while (q.executeStep()) {
-        ChannelRow r;
-        r.Logical = q.getColumn(0).getInt();
-        r.Broadcast = db::text(q.getColumn(1));
-        r.IP_Addr = db::text(q.getColumn(2));
-        r.Port_Addr = static_cast<long>(q.getColumn(3).getInt64());
-        r.Prog_Num = static_cast<long>(q.getColumn(4).getInt64());
-        r.Src_Addr = db::text(q.getColumn(5));
-        r.label = db::text(q.getColumn(6));
-        r.logo_num = q.getColumn(7).getInt();
-        r.logo_text = db::text(q.getColumn(8));
-        r.Attrib = db::text(q.getColumn(9));
-        r.RestrictZones = db::text(q.getColumn(10));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return readRows(dbPath, table, MapKind::IP, std::nullopt);
+}
+
+std::optional<ChannelRow> Read_Channel(const QString& dbPath, MapKind kind, int logical)
+{
+    std::vector<ChannelRow> rows = readRows(
+        dbPath, kind == MapKind::RF ? QStringLiteral("RF_Channel_Map") : QStringLiteral("IP_Channel_Map"), kind, logical);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
 }
 
 QString Display_Text(const QString& stored)
 {
     const qsizetype nul = stored.indexOf(QChar(0));
     return (nul < 0 ? stored : stored.left(nul)).trimmed();
+}
+
+QStringList Cell_Texts(MapKind kind, const ChannelRow& r)
+{
+    QStringList cells{QString::number(r.Logical)};
+    if (kind == MapKind::RF)
+        cells << QString::number(r.Physical) << QString::number(r.Major) << QString::number(r.Minor);
+    else
+        cells << r.Broadcast << r.IP_Addr << QString::number(r.Port_Addr) << QString::number(r.Prog_Num) << r.Src_Addr;
+    cells << Display_Text(r.label) << Display_Text(r.logo_text) << r.Attrib << r.RestrictZones;
+    return cells;
+}
+
+QString Encode_Label(const QString& text)
+{
+    QString label = text.trimmed().left(kLabelLength);
+    label.append(QString(kLabelLength - label.size(), QChar(0)));
+    return label;
+}
+
+bool Label_Char_Allowed(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF);
+}
+
+bool Label_Text_Allowed(const QString& text)
+{
+    for (QChar c : text)
+        if (!Label_Char_Allowed(c))
+            return false;
+    return true;
+}
+
+QString Encode_Attrib(const Attributes& a)
+{
+    QString s;
+    if (a.encrypted)
+        s += QLatin1Char('E');
+    if (a.osd)
+        s += QLatin1Char('O');
+    if (a.blankVideo)
+        s += QLatin1Char('B');
+    return s;
+}
+
+Attributes Decode_Attrib(const QString& attrib)
+{
+    for (int bits = 1; bits < 8; ++bits) {
+        const Attributes a{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+        if (attrib == Encode_Attrib(a))
+            return a;
+    }
+    return {};
+}
+
+QString Encode_Zones(const Zones& zones)
+{
+    bool any = false;
+    QStringList tokens;
+    for (int z = 1; z <= 8; ++z) {
+        const bool on = zones[static_cast<size_t>(z - 1)];
+        any = any || on;
+        tokens << (on ? QString::number(z) : QStringLiteral("_"));
+    }
+    return any ? tokens.join(QLatin1Char(' ')) : QString();
+}
+
+Zones Decode_Zones(const QString& restrictZones)
+{
+    Zones zones{};
+    for (const QString& token : restrictZones.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const long long z = Numeric_Value(token);
+        if (z >= 1 && z <= 8)
+            zones[static_cast<size_t>(z - 1)] = true;
+    }
+    return zones;
+}
+
+QString Icon_Description(const QString& logoText)
+{
+    const QStringList parts = logoText.trimmed().split(QLatin1Char('-'));
+    return parts.size() < 2 ? QString() : parts[1].trimmed();
+}
+
+long long Numeric_Value(const QString& text)
+{
+    constexpr long long kCeiling = 9'999'999'999LL; // above every field's limit
+    long long value = 0;
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
+        value = std::min(kCeiling, value * 10 + (text[i].unicode() - u'0'));
+    return value;
 }
 
 } // namespace tavro

@@ -8,7 +8,7 @@ namespace tavro::db {
 
 QString text(const SQLite::Column& c)
 {
-    return c.isNull() ? QString() : QString::fromUtf8(c.getText());
+    return c.isNull() ? QString() : QString::fromStdString(c.getString());
 }
 
 std::optional<int> optInt(const SQLite::Column& c)
@@ -22,7 +22,7 @@ std::optional<QString> optText(const SQLite::Column& c)
 {
     if (c.isNull())
         return std::nullopt;
-    return QString::fromUtf8(c.getText());
+    return QString::fromStdString(c.getString());
 }
 
 static void configure(SQLite::Database& db)

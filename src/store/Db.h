@@ -11,7 +11,8 @@
 namespace tavro::db {
 
 inline std::string utf8(const QString& s) { return s.toStdString(); }
-QString text(const SQLite::Column& c); // Null reads as an empty text
+// A text column whole, NUL characters (label padding) included; Null reads as empty.
+QString text(const SQLite::Column& c);
 std::optional<int> optInt(const SQLite::Column& c);
 std::optional<QString> optText(const SQLite::Column& c);
 

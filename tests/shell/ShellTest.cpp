@@ -285,3 +285,52 @@ TEST_F(ShellTest, ExitQuestionAnswers)
         }
     }
 }
+
+TEST_F(ShellTest, FileOpenOfEveryMainWindowImportsAProjectAndRefreshesLabels)
+{
+    // A small project file: two RF channels, no Installer Menu values.
+    const QString project = app.dir() + "/hotel.rml";
+    std::string raw = "CREATE TABLE raw (Command INTEGER, page INTEGER";
+    for (int i = 0; i < 32; ++i)
+        raw += ", Data" + std::to_string(i) + " INTEGER";
+    raw += ", MenuItemZero INTEGER, ChassisID INTEGER, PTCNVRAMver INTEGER, Reserved INTEGER);";
+    exec(project, raw +
+                      "CREATE TABLE Cannel_Map (Logical INTEGER, Physical INTEGER, Major INTEGER, Minor INTEGER, "
+                      "logo_num INTEGER, logo_text TEXT, label TEXT, Attrib TEXT);"
+                      "INSERT INTO Cannel_Map VALUES (12, 12, 12, 1, 255, '', 'News', 'EO'), (3, 3, 3, 0, 255, '', 'Films', '');"
+                      "CREATE TABLE Install (MenuNum INTEGER, InsVal INTEGER, InsDefault INTEGER, Iactive INTEGER);"
+                      "INSERT INTO Install VALUES (1, NULL, 0, 1);");
+    start();
+
+    app.prompter().files = {project};
+    trigger(shell->fileManager(), "MnuOpen");
+    EXPECT_EQ(shell->fileManager()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
+    EXPECT_EQ(shell->fileManager()->findChild<QLabel*>("lblRFChannelEntries")->text(), "2");
+    ASSERT_EQ(app.prompter().fileDialogs.size(), 1u);
+    EXPECT_TRUE(app.prompter().fileDialogs[0].contains(app.dir()));
+    EXPECT_TRUE(app.prompter().fileDialogs[0].contains("TAVRO Configuration File (*.rml)"));
+
+    trigger(shell->fileManager(), "MnuChannelMap");
+    auto* rf = shell->channelMap()->findChild<QTreeWidget*>("lvwRFChannelMap");
+    ASSERT_EQ(rf->topLevelItemCount(), 2);
+    EXPECT_EQ(rf->topLevelItem(0)->text(0), "3"); // ascending logical order
+
+    // From the channel-map window: New empties, Open brings the project back.
+    trigger(shell->channelMap(), "MnuNew");
+    EXPECT_EQ(rf->topLevelItemCount(), 0);
+    app.prompter().files = {project};
+    trigger(shell->channelMap(), "MnuOpen");
+    EXPECT_EQ(rf->topLevelItemCount(), 2);
+    EXPECT_EQ(shell->channelMap()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
+
+    // From the Installer Menu window; a cancelled dialog changes nothing.
+    trigger(shell->channelMap(), "MnuInstall");
+    app.prompter().files = {QString()};
+    trigger(shell->installer(), "MnuOpen");
+    EXPECT_EQ(shell->installer()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
+    app.prompter().files = {project};
+    trigger(shell->installer(), "MnuOpen");
+    EXPECT_EQ(shell->installer()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
+    EXPECT_EQ(s().store.RF_Count, 2);
+    EXPECT_TRUE(app.prompter().shown.empty());
+}

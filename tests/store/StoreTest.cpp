@@ -1,4 +1,5 @@
 // Store utilities over a fresh copy of the delivered databases.
+#include "store/Db.h"
 #include "store/StoreUtils.h"
 #include "support/TestSupport.h"
 
@@ -283,4 +284,18 @@ TEST(ResetValues, ADatabaseErrorEndsSilentlyAndKeepsTheLoadedFlag)
     Reset_Install_Values(s);
     EXPECT_TRUE(s.profile.Install_Loaded);
     EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST(DbText, KeepsNulPaddingOfAStoredLabel)
+{
+    AppFolder app;
+    Session& s = app.session();
+    // "News" padded with NUL characters to 17, as the map editor stores labels.
+    exec(s.paths.working, "INSERT INTO RF_Channel_Map (Logical, label) VALUES (1, 'News' || char(0,0,0,0,0,0,0,0,0,0,0,0,0))");
+    SQLite::Database db(s.paths.working.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, "SELECT label FROM RF_Channel_Map");
+    ASSERT_TRUE(q.executeStep());
+    const QString label = db::text(q.getColumn(0));
+    EXPECT_EQ(label.size(), 17);
+    EXPECT_EQ(label, QString("News") + QString(13, QChar(0)));
 }

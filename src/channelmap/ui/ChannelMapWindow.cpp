@@ -1,83 +1,28 @@
 #include "channelmap/ui/ChannelMapWindow.h"
 
 #include "channelmap/ChannelMap.h"
+#include "channelmap/ChannelReport.h"
+#include "channelmap/ui/MapEditorWindow.h"
+#include "channelmap/ui/MapListView.h"
+#include "channelmap/ui/ReportPreview.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
-#include "store/StoreUtils.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace tavro {
-
-namespace {
-
-struct Column {
-    const char* heading;
-    int width;
-    Qt::Alignment align;
-};
-
-const Column kRFColumns[] = {
-    {"Logical", 49, Qt::AlignLeft},   {"RF", 58, Qt::AlignHCenter},      {"Major", 58, Qt::AlignHCenter},
-    {"Minor", 58, Qt::AlignHCenter},  {"Label", 183, Qt::AlignLeft},     {"ICON", 260, Qt::AlignLeft},
-    {"Attribute", 51, Qt::AlignHCenter}, {"Restricted", 83, Qt::AlignHCenter},
-};
-
-const Column kIPColumns[] = {
-    {"Logical", 49, Qt::AlignLeft},       {"Type", 40, Qt::AlignHCenter},       {"IP Address", 93, Qt::AlignHCenter},
-    {"Port", 47, Qt::AlignHCenter},       {"Prog#", 48, Qt::AlignHCenter},      {"Source Address", 93, Qt::AlignHCenter},
-    {"Label", 135, Qt::AlignLeft},        {"ICON", 160, Qt::AlignLeft},         {"Attribute", 51, Qt::AlignHCenter},
-    {"Restricted", 83, Qt::AlignHCenter},
-};
-
-template <size_t N>
-void setColumns(QTreeWidget* list, const Column (&cols)[N])
-{
-    if (list->columnCount() > 1)
-        return;
-    QStringList headings;
-    for (const Column& c : cols)
-        headings << QString::fromLatin1(c.heading);
-    list->setHeaderLabels(headings);
-    for (int i = 0; i < static_cast<int>(N); ++i) {
-        list->setColumnWidth(i, cols[i].width);
-        list->headerItem()->setTextAlignment(i, cols[i].align | Qt::AlignVCenter);
-    }
-}
-
-template <size_t N>
-void addRow(QTreeWidget* list, const Column (&cols)[N], const QStringList& cells)
-{
-    auto* item = new QTreeWidgetItem(list, cells);
-    for (int i = 0; i < static_cast<int>(N); ++i)
-        item->setTextAlignment(i, cols[i].align | Qt::AlignVCenter);
-}
-
-QTreeWidget* newListView(QWidget* parent, const char* name)
-{
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->header()->setStretchLastSection(false);
-    list->setMinimumHeight(300);
-    return list;
-}
-
-} // namespace
 
 ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.session())
 {
@@ -104,7 +49,7 @@ ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.sessi
     QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
 
     connect(mnuNew_, &QAction::triggered, this, &ChannelMapWindow::File_New);
-    open->setEnabled(false); // opening a project file arrives with project-file support
+    connect(open, &QAction::triggered, this, [this] { shell_.Open_Project(); });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(toFileMgr, &QAction::triggered, this, [this] { shell_.Show_File_Manager(this); });
     connect(toInstall, &QAction::triggered, this, [this] { shell_.Show_Installer(this); });
@@ -115,8 +60,8 @@ ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.sessi
     auto* layout = new QVBoxLayout(central);
     tabMaps_ = new QTabWidget(central);
     tabMaps_->setObjectName(QStringLiteral("tabMaps"));
-    tabMaps_->addTab(buildMapFrame(0), QStringLiteral("RF Channel Map"));
-    tabMaps_->addTab(buildMapFrame(1), QStringLiteral("IP Channel Map"));
+    tabMaps_->addTab(buildMapFrame(MapKind::RF), QStringLiteral("RF Channel Map"));
+    tabMaps_->addTab(buildMapFrame(MapKind::IP), QStringLiteral("IP Channel Map"));
     layout->addWidget(tabMaps_);
 
     auto* fileRow = new QHBoxLayout;
@@ -138,24 +83,47 @@ ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.sessi
     status->addWidget(statusSettings_);
     hidden->setVisible(false);
 
+    // Enter activates the IP frame's "Edit/Add Map" whichever tab is shown (a button that
+    // has the focus takes its own Enter).
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        enter->setContext(Qt::WindowShortcut);
+        connect(enter, &QShortcut::activated, this, &ChannelMapWindow::Enter_Pressed);
+    }
+
     setCentralWidget(central);
-    resize(sizeHint().expandedTo(QSize(860, 480)));
+    resize(sizeHint().expandedTo(QSize(860, 520)));
     centreOnScreen(this);
 }
 
-QWidget* ChannelMapWindow::buildMapFrame(int index)
+ChannelMapWindow::~ChannelMapWindow()
 {
-    const bool rf = index == 0;
+    delete frmMapEditor_.data();
+    if (report_) {
+        const MapKind kind = report_->kind();
+        delete report_.data();
+        try {
+            Empty_Report_Table(s_, kind);
+        } catch (const std::exception&) {
+            // The run is ending; the next print empties the table first.
+        }
+    }
+}
+
+MapEditorWindow* ChannelMapWindow::editor() const { return frmMapEditor_; }
+ReportPreview* ChannelMapWindow::reportPreview() const { return report_; }
+
+QWidget* ChannelMapWindow::buildMapFrame(MapKind kind)
+{
+    const bool rf = kind == MapKind::RF;
     auto* frame = new QGroupBox(rf ? QStringLiteral("RF Channel Map") : QStringLiteral("IP Channel Map"));
-    frame->setObjectName(QStringLiteral("fraMap(%1)").arg(index));
+    frame->setObjectName(rf ? QStringLiteral("fraMap(0)") : QStringLiteral("fraMap(1)"));
     auto* grid = new QGridLayout(frame);
 
-    QTreeWidget* list = newListView(frame, rf ? "lvwRFChannelMap" : "lvwIPChannelMap");
-    if (rf)
-        setColumns(list, kRFColumns);
-    else
-        setColumns(list, kIPColumns);
-    grid->addWidget(list, 0, 0, 1, 4);
+    QTreeWidget* lvw = New_Map_List(frame, rf ? QStringLiteral("lvwRFChannelMap") : QStringLiteral("lvwIPChannelMap"), kind);
+    lvw->setMinimumHeight(300);
+    lvw->setMinimumWidth(Map_List_Width(lvw));
+    grid->addWidget(lvw, 0, 0, 1, 4);
 
     auto* edit = new QPushButton(QStringLiteral("Edit/Add Map"), frame);
     edit->setObjectName(rf ? QStringLiteral("cmdRFEdit_Map") : QStringLiteral("cmdIPEdit_Map"));
@@ -179,54 +147,68 @@ QWidget* ChannelMapWindow::buildMapFrame(int index)
     grid->addLayout(countRow, 1, 3);
 
     if (rf) {
-        lvwRFChannelMap_ = list;
+        lvwRFChannelMap_ = lvw;
         cmdRFEdit_Map_ = edit;
         cmdRFPrint_ = print;
         lblRFChannelEntries_ = count;
     } else {
-        lvwIPChannelMap_ = list;
+        lvwIPChannelMap_ = lvw;
         cmdIPEdit_Map_ = edit;
         cmdIPPrint_ = print;
         lblIPChannelEntries_ = count;
-        // Enter activates the IP frame's "Edit/Add Map" whichever tab is shown.
         edit->setDefault(true);
-        edit->setAutoDefault(true);
     }
+
+    connect(lvw, &QTreeWidget::currentItemChanged, this, [this, kind](QTreeWidgetItem* row) {
+        if (row)
+            Row_Clicked(kind);
+    });
+    connect(lvw, &QTreeWidget::itemClicked, this, [this, kind] { Row_Clicked(kind); });
+    lvw->viewport()->installEventFilter(this);
+    connect(edit, &QPushButton::clicked, this, [this, kind] { Edit_Map(kind); });
+    connect(print, &QPushButton::clicked, this, [this, kind] { Print_Map(kind); });
     return frame;
+}
+
+bool& ChannelMapWindow::clicked(MapKind kind)
+{
+    return kind == MapKind::RF ? s_.maps.Item_Clicked_RF : s_.maps.Item_Clicked_IP;
+}
+
+bool ChannelMapWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == lvwRFChannelMap_->viewport())
+            List_Double_Clicked(MapKind::RF);
+        else if (watched == lvwIPChannelMap_->viewport())
+            List_Double_Clicked(MapKind::IP);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ChannelMapWindow::LVW_RFMAP()
 {
-    lvwRFChannelMap_->clear();
-    for (const ChannelRow& r : Read_RF_Rows(s_.paths.working)) {
-        addRow(lvwRFChannelMap_, kRFColumns,
-               {QString::number(r.Logical), QString::number(r.Physical), QString::number(r.Major), QString::number(r.Minor),
-                Display_Text(r.label), Display_Text(r.logo_text), r.Attrib, r.RestrictZones});
-    }
-    const bool any = lvwRFChannelMap_->topLevelItemCount() > 0;
-    lvwRFChannelMap_->setEnabled(any);
-    if (any) {
-        s_.maps.Item_Clicked_RF = false;
-        lvwRFChannelMap_->clearSelection();
-        lvwRFChannelMap_->setCurrentItem(nullptr);
-    }
+    refill(MapKind::RF);
 }
 
 void ChannelMapWindow::LVW_IPMAP()
 {
-    lvwIPChannelMap_->clear();
-    for (const ChannelRow& r : Read_IP_Rows(s_.paths.working)) {
-        addRow(lvwIPChannelMap_, kIPColumns,
-               {QString::number(r.Logical), r.Broadcast, r.IP_Addr, QString::number(r.Port_Addr), QString::number(r.Prog_Num),
-                r.Src_Addr, Display_Text(r.label), Display_Text(r.logo_text), r.Attrib, r.RestrictZones});
-    }
-    const bool any = lvwIPChannelMap_->topLevelItemCount() > 0;
-    lvwIPChannelMap_->setEnabled(any);
+    refill(MapKind::IP);
+}
+
+void ChannelMapWindow::refill(MapKind kind)
+{
+    QTreeWidget* lvw = list(kind);
+    lvw->blockSignals(true);
+    Fill_Map_List(lvw, kind, kind == MapKind::RF ? Read_RF_Rows(s_.paths.working) : Read_IP_Rows(s_.paths.working));
+    const bool any = lvw->topLevelItemCount() > 0;
+    lvw->setEnabled(any);
     if (any) {
-        s_.maps.Item_Clicked_IP = false;
-        lvwIPChannelMap_->clearSelection();
-        lvwIPChannelMap_->setCurrentItem(nullptr);
+        clicked(kind) = false;
+        lvw->clearSelection();
+        lvw->setCurrentItem(nullptr);
     }
+    lvw->blockSignals(false);
 }
 
 void ChannelMapWindow::Check_RML_Status()
@@ -246,13 +228,92 @@ void ChannelMapWindow::setPortSettings(const QString& text)
     statusSettings_->setText(text);
 }
 
-void ChannelMapWindow::File_New()
+void ChannelMapWindow::Show_Working_Maps()
 {
-    Reset_All(s_);
     LVW_RFMAP();
     LVW_IPMAP();
     tabMaps_->setCurrentIndex(0);
     Check_RML_Status();
+}
+
+void ChannelMapWindow::File_New()
+{
+    Reset_All(s_);
+    Show_Working_Maps();
+}
+
+void ChannelMapWindow::Row_Clicked(MapKind kind)
+{
+    QTreeWidgetItem* row = list(kind)->currentItem();
+    if (!row)
+        return;
+    s_.maps.Current_Logical = row->text(0);
+    clicked(kind) = true;
+}
+
+void ChannelMapWindow::List_Double_Clicked(MapKind kind)
+{
+    if (clicked(kind))
+        Show_Editor();
+}
+
+void ChannelMapWindow::Edit_Map(MapKind kind)
+{
+    QTreeWidget* lvw = list(kind);
+    if (lvw->topLevelItemCount() > 0) {
+        // The top row of the scrolled view.
+        QTreeWidgetItem* top = lvw->itemAt(QPoint(1, 1));
+        s_.maps.Current_Logical = (top ? top : lvw->topLevelItem(0))->text(0);
+    }
+    Show_Editor();
+}
+
+void ChannelMapWindow::Show_Editor()
+{
+    if (frmMapEditor_)
+        return;
+    frmMapEditor_ = new MapEditorWindow(s_, tabMaps_->currentIndex() + 1);
+    connect(frmMapEditor_, &MapEditorWindow::closed, this, &ChannelMapWindow::Editor_Closed);
+    frmMapEditor_->show();
+    frmMapEditor_->raise();
+    frmMapEditor_->activateWindow();
+    hide();
+}
+
+void ChannelMapWindow::Editor_Closed(int tab)
+{
+    tabMaps_->setCurrentIndex(tab - 1);
+    LVW_RFMAP();
+    LVW_IPMAP();
+    Check_RML_Status();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ChannelMapWindow::Print_Map(MapKind kind)
+{
+    if (report_)
+        return;
+    Fill_Report_Table(s_, kind);
+    report_ = new ReportPreview(s_, kind);
+    connect(report_, &QDialog::finished, this, [this, kind] {
+        Empty_Report_Table(s_, kind);
+        show();
+        raise();
+        activateWindow();
+    });
+    report_->show();
+    hide();
+}
+
+void ChannelMapWindow::Enter_Pressed()
+{
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); focused && focused->window() == this) {
+        focused->click();
+        return;
+    }
+    cmdIPEdit_Map_->click();
 }
 
 void ChannelMapWindow::closeEvent(QCloseEvent* e)

@@ -1,7 +1,11 @@
 #pragma once
 // frmMain: the RF and IP channel maps of the working store, as two tabbed lists.
-// Created hidden at start-up; closing it ends the run.
+// Created hidden at start-up; closing it ends the run. Leads to the map editor and to the
+// two printed reports.
+#include "store/StoreUtils.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -11,6 +15,8 @@ class QTreeWidget;
 
 namespace tavro {
 
+class MapEditorWindow;
+class ReportPreview;
 class Shell;
 struct Session;
 
@@ -18,21 +24,40 @@ class ChannelMapWindow final : public QMainWindow {
     Q_OBJECT
 public:
     explicit ChannelMapWindow(Shell& shell);
+    ~ChannelMapWindow() override;
 
     // Refill one list from the working database.
     void LVW_RFMAP();
     void LVW_IPMAP();
     // Refresh the count labels, the project-file label, the print buttons and "&New ".
     void Check_RML_Status();
+    // Both lists refilled, the RF tab in front, the labels refreshed.
+    void Show_Working_Maps();
 
     void setPortSettings(const QString& text);
 
+    // The map editor or report preview while one is open.
+    MapEditorWindow* editor() const;
+    ReportPreview* reportPreview() const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildMapFrame(int index);
+    QWidget* buildMapFrame(MapKind kind);
+    void refill(MapKind kind);
     void File_New();
+    void Row_Clicked(MapKind kind);
+    void List_Double_Clicked(MapKind kind);
+    void Edit_Map(MapKind kind);
+    void Show_Editor();
+    void Editor_Closed(int tab);
+    void Print_Map(MapKind kind);
+    void Enter_Pressed();
+
+    QTreeWidget* list(MapKind kind) const { return kind == MapKind::RF ? lvwRFChannelMap_ : lvwIPChannelMap_; }
+    bool& clicked(MapKind kind);
 
     Shell& shell_;
     Session& s_;
@@ -48,6 +73,8 @@ private:
     QPushButton* cmdRFPrint_ = nullptr;
     QPushButton* cmdIPPrint_ = nullptr;
     QAction* mnuNew_ = nullptr;
+    QPointer<MapEditorWindow> frmMapEditor_;
+    QPointer<ReportPreview> report_;
 };
 
 } // namespace tavro

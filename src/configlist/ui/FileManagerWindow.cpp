@@ -46,7 +46,10 @@ FileManagerWindow::FileManagerWindow(Shell& shell) : shell_(shell), s_(shell.ses
         Reset_All(s_);
         Update_Current_Labels();
     });
-    open->setEnabled(false); // opening a project file arrives with project-file support
+    connect(open, &QAction::triggered, this, [this] {
+        if (shell_.Open_Project())
+            Update_Current_Labels();
+    });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(toMap, &QAction::triggered, this, [this] { shell_.Show_Channel_Map(this); });
     connect(toInstall, &QAction::triggered, this, [this] { shell_.Show_Installer(this); });

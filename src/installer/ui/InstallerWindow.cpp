@@ -1,5 +1,6 @@
 #include "installer/ui/InstallerWindow.h"
 
+#include "installer/WorkingProfile.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "store/StoreUtils.h"
@@ -44,7 +45,12 @@ InstallerWindow::InstallerWindow(Shell& shell) : shell_(shell), s_(shell.session
         Reset_All(s_);
         Check_Install_Status();
     });
-    open->setEnabled(false); // opening a project file arrives with project-file support
+    connect(open, &QAction::triggered, this, [this] {
+        if (!shell_.Open_Project())
+            return;
+        s_.profile.WiFiZones = false;
+        Check_Install_Status();
+    });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(toFileMgr, &QAction::triggered, this, [this] { shell_.Show_File_Manager(this); });
     connect(toMap, &QAction::triggered, this, [this] { shell_.Show_Channel_Map(this); });
@@ -76,11 +82,10 @@ InstallerWindow::InstallerWindow(Shell& shell) : shell_(shell), s_(shell.session
 
 void InstallerWindow::Check_Install_Status()
 {
-    if (!s_.project.Project_Current)
-        s_.project.Project_Title.clear();
-    lblChassisText_->setText(s_.profile.Model_Text);
-    lblRMLFileText_->setText(s_.project.Project_Title);
-    mnuNew_->setEnabled(s_.store.RF_Present || s_.store.IP_Present || s_.profile.Install_Loaded);
+    const InstallStatus status = tavro::Check_Install_Status(s_);
+    lblChassisText_->setText(status.chassisText);
+    lblRMLFileText_->setText(status.projectTitle);
+    mnuNew_->setEnabled(status.newEnabled);
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* e)

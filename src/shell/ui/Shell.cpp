@@ -2,6 +2,7 @@
 
 #include "channelmap/ui/ChannelMapWindow.h"
 #include "configlist/ui/FileManagerWindow.h"
+#include "installer/ProjectFile.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/StartUp.h"
 #include "shell/ui/SplashWindow.h"
@@ -140,6 +141,15 @@ void Shell::About()
     if (!frmSplash_)
         frmSplash_ = new SplashWindow;
     frmSplash_->showAbout();
+}
+
+bool Shell::Open_Project()
+{
+    const ProjectOpenResult r = Open_RML(s_);
+    if (!r.chosen)
+        return false;
+    frmMain_->Show_Working_Maps();
+    return true;
 }
 
 bool Shell::Exit_Procedure()

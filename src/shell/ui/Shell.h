@@ -48,6 +48,11 @@ public:
 
     void About();
 
+    // File > Open of every main window: asks for a project file, imports it, and refills the
+    // channel-map window. Returns whether a file was chosen (the caller then refreshes its
+    // own labels).
+    bool Open_Project();
+
     // The exit question, run when the channel-map window closes. Returns whether the
     // close may go on; sets Exit_Cancelled.
     bool Exit_Procedure();

@@ -1,0 +1,61 @@
+#pragma once
+// The map editor's special input controls: the numeric IP boxes, the icon list that
+// reports being dropped down, and the label box's character check.
+#include "channelmap/MapEditing.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace tavro {
+
+// One of the ten numeric boxes of the IP frame (octets, port, program number). Characters
+// other than digits never reach it by typing; it selects its text when it gains the focus
+// and reports digit key releases and focus losses to the editor, which checks the value.
+class NumberBox final : public QLineEdit {
+    Q_OBJECT
+public:
+    NumberBox(NumberField field, int maxLength, QWidget* parent);
+    NumberField field() const { return field_; }
+    // Moves the focus on as a Tab key press would.
+    void moveFocusOn() { focusNextChild(); }
+
+Q_SIGNALS:
+    void digitReleased(tavro::NumberBox* box);
+    void left(tavro::NumberBox* box, Qt::FocusReason reason);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    NumberField field_;
+};
+
+// The icon list: tells the editor just before its entries drop down.
+class IconCombo final : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+
+Q_SIGNALS:
+    void droppingDown();
+};
+
+// Lets into the label box only the characters a TV can show (ISO-8859-1, no control
+// characters); remembers whether its last answer refused a character.
+class LabelValidator final : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+    bool refusedCharacter() const { return refused_; }
+
+private:
+    mutable bool refused_ = false;
+};
+
+} // namespace tavro

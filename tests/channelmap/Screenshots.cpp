@@ -1,0 +1,120 @@
+// Pictures of the channel-map windows with a realistic map, for looking at them as a user
+// would. Not run by default: run channelmap_gui_tests with
+// --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'; the PNG files go to
+// $TAVRO_SHOTS_DIR (default: the system's temporary folder).
+#include "channelmap/ChannelMap.h"
+#include "channelmap/MapEditing.h"
+#include "channelmap/ui/ChannelMapWindow.h"
+#include "channelmap/ui/IconWindow.h"
+#include "channelmap/ui/MapEditorWindow.h"
+#include "channelmap/ui/ReportPreview.h"
+#include "configlist/ui/FileManagerWindow.h"
+#include "shell/ui/Shell.h"
+#include "MapRows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using namespace tavro::test;
+
+namespace {
+
+void save(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name))) << name.toStdString();
+}
+
+void fillMaps(Session& s)
+{
+    const char* const names[] = {"News Desk", "Weather Now", "Sports One", "Movie Max", "Kids Zone", "Jazz FM",
+                                 "Travel+", "Chef TV", "Hotel Info", "Spa & Pool"};
+    const int icons[] = {0, 10, 14, 35, 44, 52, 69, 71, 123, 126};
+    for (int i = 0; i < 10; ++i) {
+        ChannelInput in;
+        in.logical = 2 + i;
+        in.physical = in.major = QString::number(14 + i * 3);
+        in.minor = QString::number(i % 3);
+        in.labelText = QString::fromLatin1(names[i]);
+        in.iconEntry = QString::number(icons[i]);
+        in.attributes = {i % 4 == 3, true, i == 5};
+        in.zones[static_cast<size_t>(i % 8)] = i % 3 == 0;
+        Add_Channel(s, MapKind::RF, Build_Row(s, MapKind::RF, in));
+    }
+    const char* const streams[] = {"Lobby Cam", "Pay Per View", "Guest Msgs", "Chapel", "Karaoke", "Fireplace"};
+    const int streamIcons[] = {146, 143, 149, 140, 156, 157};
+    for (int i = 0; i < 6; ++i) {
+        ChannelInput in;
+        in.logical = 100 + i;
+        in.ipType = i % 2 ? "RTP" : "UDP";
+        in.ip = {"239", "10", "1", QString::number(20 + i)};
+        in.src = {i == 2 ? "10" : "0", "0", "0", i == 2 ? "5" : "0"};
+        in.port = QString::number(5000 + i * 2);
+        in.prog = QString::number(1 + i);
+        in.labelText = QString::fromLatin1(streams[i]);
+        in.iconEntry = QString::number(streamIcons[i]);
+        in.attributes = {i == 1, true, false};
+        in.zones[3] = i == 4;
+        Add_Channel(s, MapKind::IP, Build_Row(s, MapKind::IP, in));
+    }
+}
+
+} // namespace
+
+TEST(Screenshots, DISABLED_ChannelMapWindows)
+{
+    AppFolder app;
+    Session& s = app.session();
+    QSettings settings(app.dir() + "/settings.ini", QSettings::IniFormat);
+    Shell shell(s, settings);
+    ASSERT_TRUE(shell.Start_Up({}));
+    fillMaps(s);
+    shell.fileManager()->findChild<QAction*>("MnuChannelMap")->trigger();
+    ChannelMapWindow* main = shell.channelMap();
+    save(main, "channel-map-rf.png");
+    main->findChild<QTabWidget*>("tabMaps")->setCurrentIndex(1);
+    save(main, "channel-map-ip.png");
+
+    main->findChild<QTabWidget*>("tabMaps")->setCurrentIndex(0);
+    s.maps.Current_Logical = "4";
+    QTest::mouseClick(main->findChild<QPushButton*>("cmdRFEdit_Map"), Qt::LeftButton);
+    MapEditorWindow* ed = main->editor();
+    ASSERT_NE(ed, nullptr);
+    ed->findChild<QListWidget*>("lstLogical")->setCurrentRow(4);
+    save(ed, "editor-rf.png");
+    ed->findChild<QListWidget*>("lstLogical")->setCurrentRow(102);
+    save(ed, "editor-ip.png");
+
+    QTest::mouseClick(ed->findChild<QPushButton*>("cmdIcon"), Qt::LeftButton);
+    auto* icons = ed->findChild<IconWindow*>("frmIcon");
+    auto* tree = icons->findChild<QTreeWidget*>("TvwAlphaIcon");
+    for (const char* h : {"A", "B", "C"})
+        tree->findItems(QString::fromLatin1(h), Qt::MatchExactly | Qt::MatchRecursive).value(0)->setExpanded(true);
+    save(icons, "icon-window.png");
+    icons->close();
+    ed->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QTest::mouseClick(main->findChild<QPushButton*>("cmdRFPrint"), Qt::LeftButton);
+    ASSERT_NE(main->reportPreview(), nullptr);
+    save(main->reportPreview(), "report-rf.png");
+    main->reportPreview()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main->findChild<QTabWidget*>("tabMaps")->setCurrentIndex(1);
+    QTest::mouseClick(main->findChild<QPushButton*>("cmdIPPrint"), Qt::LeftButton);
+    ASSERT_NE(main->reportPreview(), nullptr);
+    save(main->reportPreview(), "report-ip.png");
+    main->reportPreview()->close();
+}
