@@ -2,17 +2,10 @@
 
 #include <QStringList>
 
-#include <array>
 
 namespace tavro::tlx {
 
 namespace {
-
-// The seven attribute texts, in the order of their values 32, 64, ..., 224.
-const std::array<QString, 7> kAttribTexts = {
-    QStringLiteral("E"),  QStringLiteral("O"),  QStringLiteral("EO"),  QStringLiteral("B"),
-    QStringLiteral("EB"), QStringLiteral("OB"), QStringLiteral("EOB"),
-};
 
 quint8 byteAt(QByteArrayView v, qsizetype i)
 {
@@ -183,41 +176,34 @@ quint16 Checksum(QByteArrayView data)
 
 int Attrib_Value(const QString& attrib)
 {
-    for (size_t i = 0; i < kAttribTexts.size(); ++i) {
-        if (attrib == kAttribTexts[i])
-            return static_cast<int>(i + 1) * 32;
-    }
-    return 0;
+    const Attributes a = Decode_Attrib(attrib);
+    return (a.encrypted ? 32 : 0) + (a.osd ? 64 : 0) + (a.blankVideo ? 128 : 0);
 }
 
 QString Attrib_Text(quint8 byte0)
 {
     if (byte0 < 32)
         return QStringLiteral(" ");
-    return kAttribTexts[(byte0 >> 5) - 1];
+    return Encode_Attrib({(byte0 & 32) != 0, (byte0 & 64) != 0, (byte0 & 128) != 0});
 }
 
 quint8 Zone_Mask(const QString& restrictZones)
 {
+    const Zones zones = Decode_Zones(restrictZones);
     quint8 mask = 0;
-    for (const QString& t : restrictZones.split(QLatin1Char(' '))) {
-        const auto z = digits(t);
-        if (z && *z >= 1 && *z <= 8)
-            mask |= static_cast<quint8>(1u << (*z - 1));
+    for (size_t i = 0; i < zones.size(); ++i) {
+        if (zones[i])
+            mask |= static_cast<quint8>(1u << i);
     }
     return mask;
 }
 
 QString Zone_Text(quint8 mask)
 {
-    if (mask == 0)
-        return {};
-    QString out;
-    for (int z = 1; z <= 8; ++z) {
-        out += (mask & (1u << (z - 1))) ? QString::number(z) : QStringLiteral("_");
-        out += QLatin1Char(' ');
-    }
-    return out.trimmed();
+    Zones zones{};
+    for (size_t i = 0; i < zones.size(); ++i)
+        zones[i] = (mask & (1u << i)) != 0;
+    return Encode_Zones(zones);
 }
 
 QByteArray Latin1_Bytes(const QString& text, const QString& what)
