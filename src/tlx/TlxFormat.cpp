@@ -1,7 +1,8 @@
 #include "tlx/TlxFormat.h"
 
-#include <QStringList>
+#include "configlist/ListRowText.h"
 
+#include <QStringList>
 
 namespace tavro::tlx {
 
@@ -128,11 +129,6 @@ void decodeCommon(ChannelRow& r, QByteArrayView e, qsizetype labelAt)
     r.label = labelText(e.sliced(labelAt, kLabelBytes));
     r.logo_num = byteAt(e, labelAt + kLabelBytes);
     r.RestrictZones = Zone_Text(byteAt(e, labelAt + kLabelBytes + 1));
-}
-
-bool isTextValue(int category, int k)
-{
-    return (category == 8 && k == 3) || (category == 9 && k == 1);
 }
 
 QStringList spaceTokens(const QString& data)
@@ -315,7 +311,7 @@ QByteArray Encode_Bonus_Records(const QString& data)
             if (p >= tokens.size())
                 fail(QStringLiteral("category %1 has fewer values than its count %2").arg(category).arg(count));
             const QString& t = tokens[p++];
-            if (isTextValue(category, k)) {
+            if (k == Bonus_Text_Position(category)) {
                 const QByteArray text = Latin1_Bytes(t, QStringLiteral("the text of category %1").arg(category));
                 out.append(text);
                 used += static_cast<int>(text.size());
@@ -347,6 +343,9 @@ std::vector<CategoryRecord> Category_Records(QByteArrayView records)
         const qsizetype available = records.size() - (p + 2);
         r.complete = r.count <= available;
         r.values = records.sliced(p + 2, std::min<qsizetype>(r.count, available));
+        const int textAt = Bonus_Text_Position(r.category);
+        r.numbers = r.values.first(textAt ? std::min<qsizetype>(textAt - 1, r.values.size()) : r.values.size());
+        r.text = r.values.sliced(r.numbers.size());
         out.push_back(r);
         p += 2 + r.count;
     }
@@ -371,13 +370,10 @@ QString Bonus_Records_Text(QByteArrayView records)
         if (r.offset + 1 >= records.size())
             break;
         tokens << QString::number(r.count);
-        const qsizetype textFrom = r.category == 8 ? 2 : r.category == 9 ? 0 : r.values.size();
-        for (qsizetype i = 0; i < std::min(textFrom, r.values.size()); ++i)
-            tokens << QString::number(byteAt(r.values, i));
-        if (textFrom < r.values.size()) {
-            const QByteArrayView text = r.values.sliced(textFrom);
-            tokens << QString::fromLatin1(text.data(), text.size());
-        }
+        for (char c : r.numbers)
+            tokens << QString::number(static_cast<quint8>(c));
+        if (!r.text.isEmpty())
+            tokens << QString::fromLatin1(r.text.data(), r.text.size());
     }
     return tokens.join(QLatin1Char(' '));
 }

@@ -100,6 +100,10 @@ struct CategoryRecord {
     int count = 0;        // N, the number of value bytes
     bool complete = true; // header and values lie within the records
     QByteArrayView values;
+    // The values split into the numeric ones and the text that ends the record (the
+    // category-8 domain name from the third value on, every value of category 9).
+    QByteArrayView numbers;
+    QByteArrayView text;
 };
 // Every record, walking N + 2 bytes at a time; the last may be incomplete.
 std::vector<CategoryRecord> Category_Records(QByteArrayView records);
