@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 namespace tavro {
 
 using tlx::EncodeError;
