@@ -51,10 +51,9 @@ QJsonArray categoryRecords(QByteArrayView records)
     QJsonArray out;
     for (const tlx::CategoryRecord& r : tlx::Category_Records(records)) {
         QJsonObject o{{"category", r.category}, {"count", r.count}, {"complete", r.complete}};
-        const qsizetype textFrom = r.category == 8 ? 2 : r.category == 9 ? 0 : r.values.size();
-        o.insert("values", numbers(r.values.first(std::min(textFrom, r.values.size()))));
-        if (textFrom < r.values.size())
-            o.insert("text", latin1(r.values.sliced(textFrom)));
+        o.insert("values", numbers(r.numbers));
+        if (!r.text.isEmpty())
+            o.insert("text", latin1(r.text));
         out.append(o);
     }
     return out;

@@ -1,18 +1,12 @@
 #include "tlx/TlxFormat.h"
 
-#include <QStringList>
+#include "configlist/ListRowText.h"
 
-#include <array>
+#include <QStringList>
 
 namespace tavro::tlx {
 
 namespace {
-
-// The seven attribute texts, in the order of their values 32, 64, ..., 224.
-const std::array<QString, 7> kAttribTexts = {
-    QStringLiteral("E"),  QStringLiteral("O"),  QStringLiteral("EO"),  QStringLiteral("B"),
-    QStringLiteral("EB"), QStringLiteral("OB"), QStringLiteral("EOB"),
-};
 
 quint8 byteAt(QByteArrayView v, qsizetype i)
 {
@@ -137,11 +131,6 @@ void decodeCommon(ChannelRow& r, QByteArrayView e, qsizetype labelAt)
     r.RestrictZones = Zone_Text(byteAt(e, labelAt + kLabelBytes + 1));
 }
 
-bool isTextValue(int category, int k)
-{
-    return (category == 8 && k == 3) || (category == 9 && k == 1);
-}
-
 QStringList spaceTokens(const QString& data)
 {
     const QString t = trimSpaces(data);
@@ -183,41 +172,34 @@ quint16 Checksum(QByteArrayView data)
 
 int Attrib_Value(const QString& attrib)
 {
-    for (size_t i = 0; i < kAttribTexts.size(); ++i) {
-        if (attrib == kAttribTexts[i])
-            return static_cast<int>(i + 1) * 32;
-    }
-    return 0;
+    const Attributes a = Decode_Attrib(attrib);
+    return (a.encrypted ? 32 : 0) + (a.osd ? 64 : 0) + (a.blankVideo ? 128 : 0);
 }
 
 QString Attrib_Text(quint8 byte0)
 {
     if (byte0 < 32)
         return QStringLiteral(" ");
-    return kAttribTexts[(byte0 >> 5) - 1];
+    return Encode_Attrib({(byte0 & 32) != 0, (byte0 & 64) != 0, (byte0 & 128) != 0});
 }
 
 quint8 Zone_Mask(const QString& restrictZones)
 {
+    const Zones zones = Decode_Zones(restrictZones);
     quint8 mask = 0;
-    for (const QString& t : restrictZones.split(QLatin1Char(' '))) {
-        const auto z = digits(t);
-        if (z && *z >= 1 && *z <= 8)
-            mask |= static_cast<quint8>(1u << (*z - 1));
+    for (size_t i = 0; i < zones.size(); ++i) {
+        if (zones[i])
+            mask |= static_cast<quint8>(1u << i);
     }
     return mask;
 }
 
 QString Zone_Text(quint8 mask)
 {
-    if (mask == 0)
-        return {};
-    QString out;
-    for (int z = 1; z <= 8; ++z) {
-        out += (mask & (1u << (z - 1))) ? QString::number(z) : QStringLiteral("_");
-        out += QLatin1Char(' ');
-    }
-    return out.trimmed();
+    Zones zones{};
+    for (size_t i = 0; i < zones.size(); ++i)
+        zones[i] = (mask & (1u << i)) != 0;
+    return Encode_Zones(zones);
 }
 
 QByteArray Latin1_Bytes(const QString& text, const QString& what)
@@ -329,7 +311,7 @@ QByteArray Encode_Bonus_Records(const QString& data)
             if (p >= tokens.size())
                 fail(QStringLiteral("category %1 has fewer values than its count %2").arg(category).arg(count));
             const QString& t = tokens[p++];
-            if (isTextValue(category, k)) {
+            if (k == Bonus_Text_Position(category)) {
                 const QByteArray text = Latin1_Bytes(t, QStringLiteral("the text of category %1").arg(category));
                 out.append(text);
                 used += static_cast<int>(text.size());
@@ -361,6 +343,9 @@ std::vector<CategoryRecord> Category_Records(QByteArrayView records)
         const qsizetype available = records.size() - (p + 2);
         r.complete = r.count <= available;
         r.values = records.sliced(p + 2, std::min<qsizetype>(r.count, available));
+        const int textAt = Bonus_Text_Position(r.category);
+        r.numbers = r.values.first(textAt ? std::min<qsizetype>(textAt - 1, r.values.size()) : r.values.size());
+        r.text = r.values.sliced(r.numbers.size());
         out.push_back(r);
         p += 2 + r.count;
     }
@@ -385,13 +370,10 @@ QString Bonus_Records_Text(QByteArrayView records)
         if (r.offset + 1 >= records.size())
             break;
         tokens << QString::number(r.count);
-        const qsizetype textFrom = r.category == 8 ? 2 : r.category == 9 ? 0 : r.values.size();
-        for (qsizetype i = 0; i < std::min(textFrom, r.values.size()); ++i)
-            tokens << QString::number(byteAt(r.values, i));
-        if (textFrom < r.values.size()) {
-            const QByteArrayView text = r.values.sliced(textFrom);
-            tokens << QString::fromLatin1(text.data(), text.size());
-        }
+        for (char c : r.numbers)
+            tokens << QString::number(static_cast<quint8>(c));
+        if (!r.text.isEmpty())
+            tokens << QString::fromLatin1(r.text.data(), r.text.size());
     }
     return tokens.join(QLatin1Char(' '));
 }
@@ -524,6 +506,16 @@ std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit)
         off += kFrameBytes + f.length;
     }
     return out;
+}
+
+const Frame* Find_Frame(const std::vector<Frame>& frames, int type, int chassis, int version, int zone)
+{
+    for (const Frame& f : frames) {
+        if (f.type == type && (chassis < 0 || f.chassis == chassis) && (version < 0 || f.version == version) &&
+            (zone < 0 || f.zone == zone))
+            return &f;
+    }
+    return nullptr;
 }
 
 } // namespace tavro::tlx

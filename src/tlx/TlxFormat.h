@@ -100,6 +100,10 @@ struct CategoryRecord {
     int count = 0;        // N, the number of value bytes
     bool complete = true; // header and values lie within the records
     QByteArrayView values;
+    // The values split into the numeric ones and the text that ends the record (the
+    // category-8 domain name from the third value on, every value of category 9).
+    QByteArrayView numbers;
+    QByteArrayView text;
 };
 // Every record, walking N + 2 bytes at a time; the last may be incomplete.
 std::vector<CategoryRecord> Category_Records(QByteArrayView records);
@@ -144,5 +148,9 @@ struct Frame {
 // Walks the packets from offset 3 while at least two bytes remain, as the readers do, and
 // stops after `limit` frames or at the first incomplete one (which is included).
 std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit = -1);
+
+// The first of `frames` of `type` whose chassis, version and zone are the given ones (-1:
+// any), or nothing.
+const Frame* Find_Frame(const std::vector<Frame>& frames, int type, int chassis = -1, int version = -1, int zone = -1);
 
 } // namespace tavro::tlx

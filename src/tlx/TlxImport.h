@@ -5,6 +5,8 @@
 #include "shell/Session.h"
 #include "tlx/TlxRead.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace tavro {
 // What a copy did, for the window to show.
 struct TlxCopy {
     bool copied = false;
-    QString flashKey;       // list key of the item to draw the eye to; empty when none
+    QStringList flashKeys;  // list keys of the items to draw the eye to, in order
     bool setupList = false; // the item is one of the Setup Menu List, not the configuration list
     std::optional<TlxReport> problem; // why nothing was copied
 };

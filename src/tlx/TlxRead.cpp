@@ -1,8 +1,8 @@
 #include "tlx/TlxRead.h"
 
+#include "configlist/ConfigList.h"
 #include "configlist/ModifiedCount.h"
 #include "installer/ChassisTemplates.h"
-#include "tlx/TlxFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,16 +37,6 @@ bool lengthAccepted(const Frame& f)
     default:
         return true;
     }
-}
-
-// The first of `frames` of `type` for (chassis, version) and, when zone >= 0, zone.
-const Frame* findFrame(const std::vector<Frame>& frames, int type, int chassis, int version, int zone = -1)
-{
-    for (const Frame& f : frames) {
-        if (f.type == type && f.chassis == chassis && f.version == version && (zone < 0 || f.zone == zone))
-            return &f;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -124,6 +114,12 @@ TlxOpen Open_TLX_File(Session& s, const QString& path)
     return {};
 }
 
+bool Hidden_Legacy_Packet(const Frame& f, bool imageHasType11)
+{
+    return f.chassis == 76 &&
+           ((imageHasType11 && (f.type == tlx::kIMProfile || f.type == tlx::kSetup)) || f.type == tlx::kIMZoned6);
+}
+
 void New_TLX_File(Session& s)
 {
     s.tlx.TLX_File_Name.clear();
@@ -145,21 +141,20 @@ std::vector<ContentsItem> TLX_File_Contents(Session& s)
     auto profileItem = [&](const Frame& f, int bonusType) {
         const int zone = f.zone < 0 ? 0 : f.zone;
         const ModelTemplates m = Model_Templates(s, f.chassis, f.version);
-        const Frame* bonus = bonusType == tlx::kBonus ? findFrame(frames, bonusType, f.chassis, f.version)
-                                                      : findFrame(frames, bonusType, f.chassis, f.version, zone);
+        const Frame* bonus = tlx::Find_Frame(frames, bonusType, f.chassis, f.version, bonusType == tlx::kBonus ? -1 : zone);
         const ModifiedCount c =
             Count_Modified_Packet(s, m, f.payload, bonus ? std::optional<QByteArrayView>(bonus->payload) : std::nullopt);
         if (c.item27Was254)
             image[f.offset + 3 + tlx::Header_Bytes(f.type) + kItem27] = 2;
-        items.push_back({QStringLiteral("%1 %2 %3 %4").arg(f.type).arg(f.chassis).arg(f.version).arg(zone),
+        items.push_back({List_Key(f.type, f.chassis, f.version, zone),
                          QStringLiteral("Z%1 %2%3").arg(zone).arg(Count_Text(c.count), m.modelText), f.type, f.chassis,
                          f.version, zone});
     };
     auto setupItem = [&](const Frame& f, const QString& what) {
         const int zone = f.zone < 0 ? 0 : f.zone;
         const ModelTemplates m = Model_Templates(s, f.chassis, f.version);
-        items.push_back({QStringLiteral("%1 %2 %3 %4").arg(f.type).arg(f.chassis).arg(f.version).arg(zone),
-                         QStringLiteral("Z%1 %2%3").arg(zone).arg(what, m.modelText), f.type, f.chassis, f.version, zone});
+        items.push_back({List_Key(f.type, f.chassis, f.version, zone), QStringLiteral("Z%1 %2%3").arg(zone).arg(what, m.modelText),
+                         f.type, f.chassis, f.version, zone});
     };
     auto mapItem = [&](const Frame& f, int entryBytes, const char* what) {
         items.push_back({QStringLiteral("%1 0 255").arg(f.type),
@@ -167,10 +162,7 @@ std::vector<ContentsItem> TLX_File_Contents(Session& s)
     };
 
     for (const Frame& f : frames) {
-        // A chassis-76 TV reads its type-11 packet; its older packets are not listed.
-        const bool legacy76 = f.chassis == 76 && ((t.Has_Type11 && (f.type == tlx::kIMProfile || f.type == tlx::kSetup)) ||
-                                                  f.type == tlx::kIMZoned6);
-        if (legacy76)
+        if (Hidden_Legacy_Packet(f, t.Has_Type11))
             continue;
         switch (f.type) {
         case tlx::kZeroMapped:

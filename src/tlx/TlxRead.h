@@ -2,6 +2,7 @@
 // Reading a TLX file into the file image, checking every packet, and the items of the
 // "TLX File Contents" view with their list keys, texts and modified-value counts.
 #include "shell/Session.h"
+#include "tlx/TlxFormat.h"
 
 #include <QString>
 
@@ -50,6 +51,10 @@ struct ContentsItem {
     int version = 255;
     int zone = 0;
 };
+
+// A chassis-76 TV reads its type-11 profile: the contents view leaves out its type-3 and
+// type-5 packets when the image holds a type-11 packet, and its type-6 packets always.
+bool Hidden_Legacy_Packet(const tlx::Frame& f, bool imageHasType11);
 
 // The items of the contents view in view order, from the first packet-count packets of
 // the image. A packet count of 0 also empties the open file's name. Model lookups may show

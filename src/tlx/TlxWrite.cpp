@@ -7,9 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
-#include <limits>
-
 namespace tavro {
 
 using tlx::EncodeError;
@@ -43,45 +40,6 @@ std::vector<PacketRow> readPacketRows(Session& s, const char* table)
         r.DataLength = q.getColumn(4).getInt64();
         // The whole text: Wi-Fi data holds 0x00 separators.
         r.Data = QString::fromUtf8(q.getColumn(5).getString());
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
-
-// Channel rows with every stored character of their texts (a label keeps its 0x00 padding
-// and anything after it).
-std::vector<ChannelRow> readChannelRows(Session& s, bool ip)
-{
-    SQLite::Database db = db::openRead(s.paths.list);
-    SQLite::Statement q(db, ip ? "SELECT Logical, label, logo_num, Attrib, RestrictZones, Broadcast, IP_Addr, Port_Addr, "
-                                 "Prog_Num, Src_Addr FROM IP_Channel_Map ORDER BY Logical, rowid"
-                               : "SELECT Logical, label, logo_num, Attrib, RestrictZones, Physical, Major, Minor "
-                                 "FROM RF_Channel_Map ORDER BY Logical, rowid");
-    auto number = [&q](int i) { return q.getColumn(i).getInt64(); };
-    auto text = [&q](int i) { return QString::fromUtf8(q.getColumn(i).getString()); };
-    // A stored number beyond int stays out of every range the format allows.
-    auto clamp = [](long long v) {
-        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    };
-    std::vector<ChannelRow> rows;
-    while (q.executeStep()) {
-        ChannelRow r;
-        r.Logical = clamp(number(0));
-        r.label = text(1);
-        r.logo_num = clamp(number(2));
-        r.Attrib = text(3);
-        r.RestrictZones = text(4);
-        if (ip) {
-            r.Broadcast = text(5);
-            r.IP_Addr = text(6);
-            r.Port_Addr = clamp(number(7));
-            r.Prog_Num = clamp(number(8));
-            r.Src_Addr = text(9);
-        } else {
-            r.Physical = clamp(number(5));
-            r.Major = clamp(number(6));
-            r.Minor = clamp(number(7));
-        }
         rows.push_back(std::move(r));
     }
     return rows;
@@ -176,12 +134,12 @@ qsizetype bytesOf(const std::vector<TlxPacket>& packets)
 
 std::vector<TlxPacket> TLX_RF_Channel_Map_Out(Session& s)
 {
-    return mapPacket(tlx::kRFMap, readChannelRows(s, false), "RF", false, false);
+    return mapPacket(tlx::kRFMap, Read_RF_Rows(s.paths.list), "RF", false, false);
 }
 
 std::vector<TlxPacket> TLX_IP_Channel_Map_Out(Session& s, int packetType)
 {
-    return mapPacket(packetType, readChannelRows(s, true), "IP", packetType == tlx::kIPMapSrc, true);
+    return mapPacket(packetType, Read_IP_Rows(s.paths.list), "IP", packetType == tlx::kIPMapSrc, true);
 }
 
 std::vector<TlxPacket> TLX_Installer_Menu_Out(Session& s)

@@ -45,13 +45,7 @@ protected:
         return {};
     }
 
-    QByteArray built()
-    {
-        s.list.List_Has_Items = true;
-        const TlxBuild b = Build_TLX_Image(s);
-        EXPECT_TRUE(b.ok()) << b.error.toStdString();
-        return b.image.bytes;
-    }
+    QByteArray built() { return builtImage(s); }
 
     void clearList()
     {
@@ -76,16 +70,6 @@ protected:
     }
 };
 
-QByteArray profilePacket(int type, int chassis, int version, int zone, const QByteArray& profile)
-{
-    QByteArray data;
-    data.append(static_cast<char>(chassis));
-    data.append(static_cast<char>(version));
-    if (type != 3)
-        data.append(static_cast<char>(zone));
-    return packet(type, data + profile);
-}
-
 QString numbers(int value, int count)
 {
     QStringList t;
@@ -109,7 +93,7 @@ TEST_F(ImportTest, AMapItemReplacesBothListMaps)
 
     const TlxCopy c = Copy_Contents_Item(s, item(items, "1 0 255"));
     EXPECT_TRUE(c.copied);
-    EXPECT_EQ(c.flashKey, QStringLiteral("1 0 255"));
+    EXPECT_EQ(c.flashKeys, (QStringList{"1 0 255", "10 0 255"}));
     EXPECT_EQ(tableDump(list, "RF_Channel_Map"),
               "515|5|5|1|News" + std::string(13, '\0') + "|0|" +
                   scalarText(s.paths.reference, "SELECT trim(logo) FROM Logo WHERE logo_num = 0").toStdString() +
@@ -124,7 +108,7 @@ TEST_F(ImportTest, AMapItemReplacesBothListMaps)
 
     // A file without an RF map leaves the list without one; type 2 alone has no sources.
     open(tlxFile({packet(2, ip)}));
-    EXPECT_TRUE(Copy_Contents_Item(s, {QStringLiteral("2 0 255"), {}, 2, 0, 255, 0}).copied);
+    EXPECT_EQ(Copy_Contents_Item(s, {QStringLiteral("2 0 255"), {}, 2, 0, 255, 0}).flashKeys, QStringList{"10 0 255"});
     EXPECT_EQ(scalar(list, "SELECT count(*) FROM RF_Channel_Map"), 0);
     EXPECT_EQ(scalarText(list, "SELECT Src_Addr FROM IP_Channel_Map"), QStringLiteral("0.0.0.0"));
 }
@@ -169,7 +153,7 @@ TEST_F(ImportTest, AZonedProfileBringsExactlyItsBonusAndWiFiPackets)
     std::vector<ContentsItem> items = open(tlxFile({profilePacket(11, 94, 1, 3, profile), bonus, wifi}));
     const TlxCopy c = Copy_Contents_Item(s, item(items, "11 94 1 3"));
     EXPECT_TRUE(c.copied);
-    EXPECT_EQ(c.flashKey, QStringLiteral("11 94 1 3"));
+    EXPECT_EQ(c.flashKeys, QStringList{"11 94 1 3"});
     EXPECT_FALSE(c.setupList);
     EXPECT_EQ(rows("Installer_Menu"), (std::vector<std::string>{"11 94 1 3 131|" + numbers(5, 128).toStdString(),
                                                                 "11 94 1 4 131|" + numbers(8, 128).toStdString()}));
@@ -200,7 +184,7 @@ TEST_F(ImportTest, ZonelessProfilesAndSetupEntries)
         packet(8, hex("5E 01 03 09 08")),
         profilePacket(6, 82, 1, 2, hex("00 03 04")),
     }));
-    EXPECT_EQ(Copy_Contents_Item(s, item(items, "3 40 2 0")).flashKey, QStringLiteral("3 40 2 0"));
+    EXPECT_EQ(Copy_Contents_Item(s, item(items, "3 40 2 0")).flashKeys, QStringList{"3 40 2 0"});
     EXPECT_EQ(rows("Installer_Menu"), (std::vector<std::string>{"3 40 2 0 130|" + numbers(1, 128).toStdString()}));
     EXPECT_EQ(rows("Bonus_Menu"), (std::vector<std::string>{"4 40 2 0 8|1 4 16 254 0 250"}));
 
@@ -211,7 +195,7 @@ TEST_F(ImportTest, ZonelessProfilesAndSetupEntries)
     for (const char* key : {"5 40 2 0", "8 94 1 3"}) {
         const TlxCopy c = Copy_Contents_Item(s, item(items, key));
         EXPECT_TRUE(c.setupList);
-        EXPECT_EQ(c.flashKey, QString::fromLatin1(key));
+        EXPECT_EQ(c.flashKeys, QStringList{QString::fromLatin1(key)});
     }
     EXPECT_EQ(rows("Setup_Menu"), (std::vector<std::string>{"5 40 2 0 4|1 2", "8 94 1 3 5|9 8"}));
 }

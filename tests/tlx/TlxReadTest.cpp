@@ -43,24 +43,8 @@ protected:
         return out;
     }
 
-    QByteArray built()
-    {
-        s.list.List_Has_Items = true;
-        const TlxBuild b = Build_TLX_Image(s);
-        EXPECT_TRUE(b.ok()) << b.error.toStdString();
-        return b.image.bytes;
-    }
+    QByteArray built() { return builtImage(s); }
 };
-
-QByteArray profilePacket(int type, int chassis, int version, int zone, const QByteArray& profile)
-{
-    QByteArray data;
-    data.append(static_cast<char>(chassis));
-    data.append(static_cast<char>(version));
-    if (type != 3)
-        data.append(static_cast<char>(zone));
-    return packet(type, data + profile);
-}
 
 const QByteArray kZeroMapped = packet(0, hex("00"));
 

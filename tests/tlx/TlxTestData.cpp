@@ -1,6 +1,9 @@
 #include "tlx/TlxTestData.h"
 
 #include "support/TestSupport.h"
+#include "tlx/TlxWrite.h"
+
+#include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -31,6 +34,24 @@ QByteArray packet(int type, const QByteArray& data)
     p.append(static_cast<char>(~(sum >> 8) & 0xFF));
     p.append(static_cast<char>(~sum & 0xFF));
     return p;
+}
+
+QByteArray profilePacket(int type, int chassis, int version, int zone, const QByteArray& profile)
+{
+    QByteArray data;
+    data.append(static_cast<char>(chassis));
+    data.append(static_cast<char>(version));
+    if (type != 3)
+        data.append(static_cast<char>(zone));
+    return packet(type, data + profile);
+}
+
+QByteArray builtImage(Session& s)
+{
+    s.list.List_Has_Items = true;
+    const TlxBuild b = Build_TLX_Image(s);
+    EXPECT_TRUE(b.ok()) << b.error.toStdString();
+    return b.image.bytes;
 }
 
 QByteArray tlxFile(std::initializer_list<QByteArray> packets)

@@ -1,6 +1,8 @@
 #pragma once
 // Building blocks for TLX tests: bytes from hex, hand-made packets and files, and list
 // database rows in their stored forms.
+#include "shell/Session.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,8 +17,14 @@ std::string hexOf(const QByteArray& bytes);
 
 // One framed packet: type, big-endian length, data, checksum of the data.
 QByteArray packet(int type, const QByteArray& data);
+// A profile packet: ChassisID, PTCNVRAMver, Zone (not for type 3) and the profile bytes.
+QByteArray profilePacket(int type, int chassis, int version, int zone, const QByteArray& profile);
 // "TLX" followed by the packets.
 QByteArray tlxFile(std::initializer_list<QByteArray> packets);
+
+// The file image of the session's list database (List_Has_Items set); a failure to build
+// fails the test.
+QByteArray builtImage(Session& s);
 
 // A list RF row; the label is stored as the editor stores it: trimmed, NUL-padded to 17.
 struct RFRow {

@@ -4,7 +4,7 @@
 #include "configlist/ConfigList.h"
 #include "configlist/ModifiedCount.h"
 #include "configlist/Moves.h"
-#include "configlist/SaveList.h"
+#include "tlx/TlxFiles.h"
 #include "configlist/TemplateChooser.h"
 #include "configlist/ui/DropDownCombo.h"
 #include "installer/ui/InstallerWindow.h"

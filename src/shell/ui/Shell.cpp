@@ -1,7 +1,7 @@
 #include "shell/ui/Shell.h"
 
 #include "channelmap/ui/ChannelMapWindow.h"
-#include "configlist/SaveList.h"
+#include "tlx/TlxFiles.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "installer/ProjectFile.h"
 #include "installer/ui/InstallerWindow.h"

@@ -1,4 +1,4 @@
-#include "configlist/SaveList.h"
+#include "tlx/TlxFiles.h"
 
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
