@@ -831,7 +831,7 @@ void FileManagerWindow::TLX_Item_Double_Clicked()
         const TlxCopy r = Copy_Contents_Item(s_, *c);
         if (r.problem)
             s_.ui->message(r.problem->text, r.problem->title, Buttons::Ok, Icon::Warning);
-        Show_Copy_Result(r.flashKey, r.setupList);
+        Show_Copy_Result(r.flashKeys, r.setupList);
     }
     lvwTLXFile_->clearSelection();
     lvwTLXFile_->setCurrentItem(nullptr);
@@ -841,16 +841,16 @@ void FileManagerWindow::Copy_All_Clicked()
 {
     for (const TlxReport& problem : Copy_All(s_, TLX_File_Contents(s_)))
         s_.ui->message(problem.text, problem.title, Buttons::Ok, Icon::Warning);
-    Show_Copy_Result(QString(), false);
+    Show_Copy_Result({}, false);
 }
 
-void FileManagerWindow::Show_Copy_Result(const QString& flashKey, bool setupList)
+void FileManagerWindow::Show_Copy_Result(const QStringList& flashKeys, bool setupList)
 {
     LVW_ConfigList();
     LVW_TVSetup();
     Update_List_State();
-    if (!flashKey.isEmpty())
-        Flash_Item(setupList ? lvwTVSetup_ : lvwConfigList_, flashKey);
+    for (const QString& key : flashKeys)
+        Flash_Item(setupList ? lvwTVSetup_ : lvwConfigList_, key);
 }
 
 // ---- flashing ----

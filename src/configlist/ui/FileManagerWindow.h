@@ -65,7 +65,7 @@ private:
     void TLX_Item_Clicked(QTreeWidgetItem* item);
     void TLX_Item_Double_Clicked();
     void Copy_All_Clicked();
-    void Show_Copy_Result(const QString& flashKey, bool setupList);
+    void Show_Copy_Result(const QStringList& flashKeys, bool setupList);
     // Draw the eye to what changed: bold for one second, then normal and nothing selected.
     void Flash_Item(QTreeWidget* list, const QString& key);
     void Flash_Labels(std::initializer_list<QLabel*> labels);
