@@ -6,6 +6,7 @@
 #include "store/StoreUtils.h"
 #include "support/TestSupport.h"
 #include "tlx/TlxFormat.h"
+#include "tlx/TlxTestData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tavro;
@@ -515,6 +517,41 @@ TEST(FileManagerCommandLine, OpensTheFileByItsPathAndLeavesTheListSaved)
     EXPECT_EQ(contents->headerItem()->text(0), "lobby.tlx");
     EXPECT_TRUE(app.session().list.List_Saved);
     EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST_F(FileManagerTest, CopyingFromTheContentsViewDoesNotListTheFileAgain)
+{
+    // A file with a map and a profile of a chassis that predates TLX files: listing it warns
+    // once; copying the map, or all items, adds no warning of its own for that profile.
+    ChannelRow rf;
+    rf.Logical = 2;
+    rf.Physical = 12;
+    const QString file = app.dir() + "/TLX/legacy.tlx";
+    QDir().mkpath(app.dir() + "/TLX");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::tlxFile({test::packet(1, tlx::Encode_RF_Entry(rf)),
+                               test::profilePacket(3, 12, 1, 0, QByteArray(128, '\0'))}));
+    }
+    const QString legacy = QStringLiteral("This Legacy product does not support the latest TAVRO Configuration file format");
+    const auto warnings = [&] {
+        return std::count_if(app.prompter().shown.begin(), app.prompter().shown.end(),
+                             [&](const auto& m) { return m.title == legacy; });
+    };
+    app.prompter().files = {file};
+    click("cmdOpen_TLX");
+    ASSERT_EQ(texts("lvwTLXFile").size(), 2);
+    EXPECT_EQ(warnings(), 1);
+
+    doubleClickItem("lvwTLXFile", clickItem("lvwTLXFile", "1 Mapped RF"));
+    EXPECT_EQ(texts("lvwConfigList"), QStringList{"1 Mapped RF Channels"});
+    EXPECT_EQ(warnings(), 1);
+
+    // Copy All: the profile's one warning comes from the configuration list showing it.
+    click("cmdCopy_All");
+    EXPECT_EQ(texts("lvwConfigList").size(), 2);
+    EXPECT_EQ(warnings(), 2);
 }
 
 // Run with --gtest_also_run_disabled_tests to write /tmp/shots-filemanager/*.png.

@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tavro {
 
 namespace {
@@ -784,7 +786,8 @@ void FileManagerWindow::New_TLX_Clicked()
 void FileManagerWindow::LVW_TLXFile()
 {
     lvwTLXFile_->clear();
-    for (const ContentsItem& c : TLX_File_Contents(s_)) {
+    tlxItems_ = TLX_File_Contents(s_);
+    for (const ContentsItem& c : tlxItems_) {
         auto* item = new QTreeWidgetItem(lvwTLXFile_, {c.text});
         item->setData(0, Qt::UserRole, c.key);
     }
@@ -813,21 +816,15 @@ void FileManagerWindow::TLX_Item_Clicked(QTreeWidgetItem* item)
     }
 }
 
-static std::optional<ContentsItem> contentsItem(Session& s, const QString& key)
-{
-    for (const ContentsItem& c : TLX_File_Contents(s))
-        if (c.key == key)
-            return c;
-    return std::nullopt;
-}
-
 void FileManagerWindow::TLX_Item_Double_Clicked()
 {
     QTreeWidgetItem* item = lvwTLXFile_->currentItem();
     if (!tlxItemClicked_ || !item)
         return;
     tlxItemClicked_ = false;
-    if (const auto c = contentsItem(s_, item->data(0, Qt::UserRole).toString())) {
+    const QString key = item->data(0, Qt::UserRole).toString();
+    const auto c = std::find_if(tlxItems_.begin(), tlxItems_.end(), [&](const ContentsItem& i) { return i.key == key; });
+    if (c != tlxItems_.end()) {
         const TlxCopy r = Copy_Contents_Item(s_, *c);
         if (r.problem)
             s_.ui->message(r.problem->text, r.problem->title, Buttons::Ok, Icon::Warning);
@@ -839,7 +836,7 @@ void FileManagerWindow::TLX_Item_Double_Clicked()
 
 void FileManagerWindow::Copy_All_Clicked()
 {
-    for (const TlxReport& problem : Copy_All(s_, TLX_File_Contents(s_)))
+    for (const TlxReport& problem : Copy_All(s_, tlxItems_))
         s_.ui->message(problem.text, problem.title, Buttons::Ok, Icon::Warning);
     Show_Copy_Result({}, false);
 }
