@@ -103,8 +103,8 @@ QString profileProblem(const Session& s, QString& title)
 {
     title = kAppTitle;
     if (s.profile.ChassisID == 0) {
-        title = QStringLiteral("No Chassis ID");
-        return QStringLiteral("Chassis ID required before Installer Menu data\r\n can be added to TAVRO Configuration List");
+        title = kNoChassisIdTitle;
+        return kNoChassisIdText;
     }
     const int t = s.profile.IMPacketType;
     if (t != 3 && t != 6 && t != 11)

@@ -15,6 +15,12 @@
 
 namespace tavro {
 
+// The warning about a working profile without a chassis ID, which cannot go into the list
+// (shown by the File Manager at every refresh of its labels, and by a refused ">>").
+inline const QString kNoChassisIdTitle = QStringLiteral("No Chassis ID");
+inline const QString kNoChassisIdText =
+    QStringLiteral("Chassis ID required before Installer Menu data\n can be added to TAVRO Configuration List");
+
 struct MoveResult {
     bool moved = false; // rows were written into the target
     QString error;      // why nothing was moved (already shown to the user); empty otherwise

@@ -322,6 +322,24 @@ TEST_F(FileManagerTest, TypicalJobEndToEnd)
     EXPECT_TRUE(app.prompter().shown.empty());
 }
 
+TEST_F(FileManagerTest, AProfileWithoutChassisIdWarnsAtEveryRefreshAndCannotBeMoved)
+{
+    s().profile.Install_Loaded = true;
+    s().profile.ChassisID = 0;
+    s().profile.Model_Text = "000-255: Unknown Model";
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        w->Update_Current_Labels();
+        ASSERT_EQ(app.prompter().shown.size(), static_cast<size_t>(refresh));
+        const auto& m = app.prompter().shown.back();
+        EXPECT_EQ(m.title, "No Chassis ID");
+        EXPECT_EQ(m.text, "Chassis ID required before Installer Menu data\n can be added to TAVRO Configuration List");
+        EXPECT_EQ(m.icon, Icon::Warning);
+    }
+    EXPECT_EQ(get<QLabel>("lblInstall")->text(), "000-255: Unknown Model");
+    EXPECT_FALSE(get<QPushButton>("cmdInstall_RT_Arrows")->isEnabled());
+    EXPECT_TRUE(w->findChild<QAction*>("MnuNew")->isEnabled());
+}
+
 TEST_F(FileManagerTest, EditZoneOffersFreeZonesAndMovesTheProfileWithItsRows)
 {
     addProfile(11, 76, 3, 0);

@@ -371,7 +371,7 @@ TEST_F(MovesTest, ProfilesTheListCannotTakeAreRefused)
     ASSERT_EQ(app.prompter().shown.size(), 1u);
     EXPECT_EQ(app.prompter().shown[0].title, "No Chassis ID");
     EXPECT_EQ(app.prompter().shown[0].text,
-              "Chassis ID required before Installer Menu data\r\n can be added to TAVRO Configuration List");
+              "Chassis ID required before Installer Menu data\n can be added to TAVRO Configuration List");
 
     // An SSID and key too long for the one-byte entry length.
     loadTemplate(s(), 94, 1);

@@ -451,8 +451,7 @@ void FileManagerWindow::Update_Current_Labels()
     if (s_.profile.ChassisID == 0) {
         lblInstall_->setText(s_.profile.Model_Text);
         cmdInstall_RT_Arrows_->setEnabled(false);
-        s_.ui->message(QStringLiteral("Chassis ID required before Installer Menu data\n can be added to TAVRO Configuration List"),
-                       QStringLiteral("No Chassis ID"), Buttons::Ok, Icon::Warning);
+        s_.ui->message(kNoChassisIdText, kNoChassisIdTitle, Buttons::Ok, Icon::Warning);
         return;
     }
     const int count = Count_Modified_Working(s_).count;
