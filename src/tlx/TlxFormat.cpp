@@ -52,12 +52,12 @@ quint8 byteToken(QStringView t)
     return static_cast<quint8>(*v);
 }
 
-// A bonus value: a number 0 to 255, or "-n" stored as 256 - n.
+// A bonus value: a number 0 to 255, or "-n" (n 1 to 255) stored as 256 - n.
 quint8 bonusToken(QStringView t)
 {
     if (t.startsWith(QLatin1Char('-'))) {
         const auto n = digits(t.mid(1));
-        if (!n || *n < 1 || *n > 256)
+        if (!n || *n < 1 || *n > 255)
             fail(QStringLiteral("the value \"%1\" does not fit in one byte").arg(t.toString()));
         return static_cast<quint8>(256 - *n);
     }

@@ -192,7 +192,7 @@ TEST(BonusRecords, TextFormAndBytesBothWays)
     // The category-6 record is left out whole, the next record follows without a gap.
     EXPECT_EQ(Drop_Category(hex("02 01 05 06 02 01 01 05 01 09"), 6), hex("02 01 05 05 01 09"));
 
-    for (const char* bad : {"1 4 16 0 0", "1", "8 3 1 80 abc", "2 1 256", "2 1 -0", "9 2 \xE2"})
+    for (const char* bad : {"1 4 16 0 0", "1", "8 3 1 80 abc", "2 1 256", "2 1 -0", "2 1 -256", "9 2 \xE2"})
         EXPECT_THROW(Encode_Bonus_Records(QString::fromUtf8(bad)), EncodeError) << bad;
 }
 
