@@ -340,6 +340,22 @@ TEST_F(FileManagerTest, AProfileWithoutChassisIdWarnsAtEveryRefreshAndCannotBeMo
     EXPECT_TRUE(w->findChild<QAction*>("MnuNew")->isEnabled());
 }
 
+TEST_F(FileManagerTest, DoubleClickedWorkingStateLabelsOpenTheirWindows)
+{
+    // The profile label opens nothing while no profile is loaded.
+    QTest::mouseDClick(get<QLabel>("lblInstall"), Qt::LeftButton);
+    EXPECT_EQ(shell->fileManager(), w);
+    EXPECT_EQ(shell->installer(), nullptr);
+
+    // " Mapped IP Channels" opens the channel-map window on its IP tab.
+    QTest::mouseDClick(get<QLabel>("lblMappedIPCH"), Qt::LeftButton);
+    ChannelMapWindow* frmMain = shell->channelMap();
+    EXPECT_TRUE(frmMain->isVisible());
+    EXPECT_EQ(frmMain->findChild<QTabWidget*>("tabMaps")->currentIndex(), 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell->fileManager(), nullptr);
+}
+
 TEST_F(FileManagerTest, EditZoneOffersFreeZonesAndMovesTheProfileWithItsRows)
 {
     addProfile(11, 76, 3, 0);
