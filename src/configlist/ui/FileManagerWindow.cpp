@@ -784,9 +784,10 @@ void FileManagerWindow::New_TLX_Clicked()
 void FileManagerWindow::LVW_TLXFile()
 {
     lvwTLXFile_->clear();
-    for (const ContentsItem& c : TLX_File_Contents(s_)) {
-        auto* item = new QTreeWidgetItem(lvwTLXFile_, {c.text});
-        item->setData(0, Qt::UserRole, c.key);
+    contents_ = TLX_File_Contents(s_);
+    for (size_t i = 0; i < contents_.size(); ++i) {
+        auto* item = new QTreeWidgetItem(lvwTLXFile_, {contents_[i].text});
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     }
     lvwTLXFile_->headerItem()->setText(0, s_.tlx.TLX_File_Name);
     const bool any = lvwTLXFile_->topLevelItemCount() > 0;
@@ -813,22 +814,15 @@ void FileManagerWindow::TLX_Item_Clicked(QTreeWidgetItem* item)
     }
 }
 
-static std::optional<ContentsItem> contentsItem(Session& s, const QString& key)
-{
-    for (const ContentsItem& c : TLX_File_Contents(s))
-        if (c.key == key)
-            return c;
-    return std::nullopt;
-}
-
 void FileManagerWindow::TLX_Item_Double_Clicked()
 {
     QTreeWidgetItem* item = lvwTLXFile_->currentItem();
     if (!tlxItemClicked_ || !item)
         return;
     tlxItemClicked_ = false;
-    if (const auto c = contentsItem(s_, item->data(0, Qt::UserRole).toString())) {
-        const TlxCopy r = Copy_Contents_Item(s_, *c);
+    const auto index = item->data(0, Qt::UserRole).toULongLong();
+    if (index < contents_.size()) {
+        const TlxCopy r = Copy_Contents_Item(s_, contents_[index]);
         if (r.problem)
             s_.ui->message(r.problem->text, r.problem->title, Buttons::Ok, Icon::Warning);
         Show_Copy_Result(r.flashKeys, r.setupList);
@@ -839,7 +833,7 @@ void FileManagerWindow::TLX_Item_Double_Clicked()
 
 void FileManagerWindow::Copy_All_Clicked()
 {
-    for (const TlxReport& problem : Copy_All(s_, TLX_File_Contents(s_)))
+    for (const TlxReport& problem : Copy_All(s_, contents_))
         s_.ui->message(problem.text, problem.title, Buttons::Ok, Icon::Warning);
     Show_Copy_Result({}, false);
 }

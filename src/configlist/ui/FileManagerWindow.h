@@ -2,6 +2,8 @@
 // frmFileMgr: the hub shown at start-up. The working state (maps and profile), the
 // configuration list, the Setup Menu List, the Installer Menu templates and the open
 // TLX file's contents.
+#include "tlx/TlxRead.h"
+
 #include <QMainWindow>
 
 #include <initializer_list>
@@ -117,6 +119,9 @@ private:
     QTreeWidget* lvwTLXFile_ = nullptr;
     QPushButton* cmdCopy_All_ = nullptr;
 
+    // The items of the contents view as last listed (listing counts and may warn, so it
+    // runs once per open, save or New).
+    std::vector<ContentsItem> contents_;
     bool tlxItemClicked_ = false;
     // Set while the window fills a combo box from code, so its handlers stay quiet.
     bool filling_ = false;
