@@ -3,6 +3,8 @@
 #include "configlist/Moves.h"
 #include "store/StoreUtils.h"
 
+#include "BenchFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,24 +19,10 @@ using namespace tavro;
 
 namespace {
 
-struct Folder {
-    QTemporaryDir dir;
-    SilentPrompter prompter;
-    NoWaitClock clock;
-    std::unique_ptr<Session> session;
-
+struct Folder : BenchFolder {
     Folder()
     {
-        const QDir built(QStringLiteral(TAVRO_BUILT_DATA_DIR));
-        for (const char* name : {"empty.mdb", "defaults.mdb", "TLX.mdb", "report.mdb"}) {
-            const QString target = QDir(dir.path()).filePath(QString::fromLatin1(name));
-            QFile::copy(built.filePath(QString::fromLatin1(name)), target);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        session = std::make_unique<Session>(AppPaths::inFolder(dir.path()), prompter, clock);
         Session& s = *session;
-        QFile::copy(s.paths.empty, s.paths.working);
-        QFile::setPermissions(s.paths.working, QFile::ReadOwner | QFile::WriteOwner);
 
         // The sizes the arrows must carry; the moves do not look at logical numbers across
         // the two maps, so both maps may use the same numbers here.

@@ -7,6 +7,8 @@
 #include "installer/WorkingProfile.h"
 #include "store/StoreUtils.h"
 
+#include "BenchFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,24 +24,10 @@ namespace {
 
 // A temporary application folder with the built databases and a chassis-94 profile
 // (zone 0) in the working store and in the list, with three Wi-Fi zones.
-struct Folder {
-    QTemporaryDir dir;
-    SilentPrompter prompter;
-    NoWaitClock clock;
-    std::unique_ptr<Session> session;
-
+struct Folder : BenchFolder {
     Folder()
     {
-        const QDir built(QStringLiteral(TAVRO_BUILT_DATA_DIR));
-        for (const char* name : {"empty.mdb", "defaults.mdb", "TLX.mdb", "report.mdb"}) {
-            QFile::copy(built.filePath(QString::fromLatin1(name)), QDir(dir.path()).filePath(QString::fromLatin1(name)));
-            QFile::setPermissions(QDir(dir.path()).filePath(QString::fromLatin1(name)), QFile::ReadOwner | QFile::WriteOwner);
-        }
-        session = std::make_unique<Session>(AppPaths::inFolder(dir.path()), prompter, clock);
         Session& s = *session;
-        QFile::copy(s.paths.empty, s.paths.working);
-        QFile::setPermissions(s.paths.working, QFile::ReadOwner | QFile::WriteOwner);
-
         s.profile.ChassisID = 94;
         s.profile.PTCNVRAMver = 1;
         Get_Chassis_Template(s, 94, 1);

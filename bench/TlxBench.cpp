@@ -8,6 +8,8 @@
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
 
+#include "BenchFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -40,25 +42,14 @@ QString label(const QString& text)
 // most (as many RF channels as fit beside the rest), plus TV Setup Menu entries.
 class LargestList {
 public:
-    LargestList()
-        : dir_(QDir::temp().filePath(QStringLiteral("tavro-bench-XXXXXX"))),
-          session_(AppPaths::inFolder(dir_.path()), prompter_, clock_)
+    LargestList() : session_(*folder_.session)
     {
-        const QDir built(QStringLiteral(TAVRO_BUILT_DATA_DIR));
-        for (const char* name : {"defaults.mdb", "TLX.mdb"}) {
-            const QString to = QDir(dir_.path()).filePath(QString::fromLatin1(name));
-            if (!QFile::copy(built.filePath(QString::fromLatin1(name)), to)) {
-                std::fprintf(stderr, "tlx_bench: cannot copy %s from %s\n", name, TAVRO_BUILT_DATA_DIR);
-                std::exit(1);
-            }
-            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-        }
         fill();
         snapshot_ = readAll(session_.paths.list);
     }
 
     Session& session() { return session_; }
-    QString file() const { return QDir(dir_.path()).filePath(QStringLiteral("largest.tlx")); }
+    QString file() const { return QDir(folder_.dir.path()).filePath(QStringLiteral("largest.tlx")); }
     // Puts the list database back as it was filled.
     void restoreList()
     {
@@ -126,10 +117,8 @@ private:
         tr2.commit();
     }
 
-    QTemporaryDir dir_;
-    SilentPrompter prompter_;
-    NoWaitClock clock_;
-    Session session_;
+    BenchFolder folder_;
+    Session& session_;
     QByteArray snapshot_;
 };
 

@@ -4,6 +4,8 @@
 #include "channelmap/ui/MapEditorWindow.h"
 #include "shell/Session.h"
 
+#include "BenchFolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,25 +22,12 @@ namespace {
 
 constexpr int kChannels = 999;
 
-struct Store {
-    QTemporaryDir dir;
-    tavro::SilentPrompter prompter;
-    tavro::NoWaitClock clock;
-    std::unique_ptr<tavro::Session> session;
-};
-
 // A working store whose RF map and IP map each hold channels 1..999.
-Store* store()
+BenchFolder* store()
 {
-    static Store* s = [] {
-        auto* st = new Store;
-        const QDir built(QStringLiteral(TAVRO_BUILT_DATA_DIR));
-        for (const char* name : {"empty.mdb", "defaults.mdb", "TLX.mdb", "report.mdb"})
-            QFile::copy(built.filePath(QString::fromLatin1(name)), QDir(st->dir.path()).filePath(QString::fromLatin1(name)));
-        st->session = std::make_unique<tavro::Session>(tavro::AppPaths::inFolder(st->dir.path()), st->prompter, st->clock);
+    static BenchFolder* s = [] {
+        auto* st = new BenchFolder;
         tavro::Session& ss = *st->session;
-        QFile::copy(ss.paths.empty, ss.paths.working);
-        QFile::setPermissions(ss.paths.working, QFile::ReadOwner | QFile::WriteOwner);
 
         SQLite::Database db(ss.paths.working.toStdString(), SQLite::OPEN_READWRITE);
         SQLite::Transaction t(db);

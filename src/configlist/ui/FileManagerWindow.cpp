@@ -26,8 +26,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tavro {
 
 namespace {
@@ -785,10 +783,10 @@ void FileManagerWindow::New_TLX_Clicked()
 void FileManagerWindow::LVW_TLXFile()
 {
     lvwTLXFile_->clear();
-    tlxItems_ = TLX_File_Contents(s_);
-    for (const ContentsItem& c : tlxItems_) {
-        auto* item = new QTreeWidgetItem(lvwTLXFile_, {c.text});
-        item->setData(0, Qt::UserRole, c.key);
+    contents_ = TLX_File_Contents(s_);
+    for (size_t i = 0; i < contents_.size(); ++i) {
+        auto* item = new QTreeWidgetItem(lvwTLXFile_, {contents_[i].text});
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     }
     lvwTLXFile_->headerItem()->setText(0, s_.tlx.TLX_File_Name);
     const bool any = lvwTLXFile_->topLevelItemCount() > 0;
@@ -821,10 +819,9 @@ void FileManagerWindow::TLX_Item_Double_Clicked()
     if (!tlxItemClicked_ || !item)
         return;
     tlxItemClicked_ = false;
-    const QString key = item->data(0, Qt::UserRole).toString();
-    const auto c = std::find_if(tlxItems_.begin(), tlxItems_.end(), [&](const ContentsItem& i) { return i.key == key; });
-    if (c != tlxItems_.end()) {
-        const TlxCopy r = Copy_Contents_Item(s_, *c);
+    const auto index = item->data(0, Qt::UserRole).toULongLong();
+    if (index < contents_.size()) {
+        const TlxCopy r = Copy_Contents_Item(s_, contents_[index]);
         if (r.problem)
             s_.ui->message(r.problem->text, r.problem->title, Buttons::Ok, Icon::Warning);
         Show_Copy_Result(r.flashKeys, r.setupList);
@@ -835,7 +832,7 @@ void FileManagerWindow::TLX_Item_Double_Clicked()
 
 void FileManagerWindow::Copy_All_Clicked()
 {
-    for (const TlxReport& problem : Copy_All(s_, tlxItems_))
+    for (const TlxReport& problem : Copy_All(s_, contents_))
         s_.ui->message(problem.text, problem.title, Buttons::Ok, Icon::Warning);
     Show_Copy_Result({}, false);
 }

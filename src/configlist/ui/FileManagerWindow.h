@@ -119,9 +119,9 @@ private:
     QTreeWidget* lvwTLXFile_ = nullptr;
     QPushButton* cmdCopy_All_ = nullptr;
 
-    // The items of the contents view as it was last listed: copying works on them, so a
-    // copy never lists the file again (nor repeats the model warnings of listing).
-    std::vector<ContentsItem> tlxItems_;
+    // The items of the contents view as last listed (listing counts and may warn, so it
+    // runs once per open, save or New).
+    std::vector<ContentsItem> contents_;
     bool tlxItemClicked_ = false;
     // Set while the window fills a combo box from code, so its handlers stay quiet.
     bool filling_ = false;
