@@ -3,6 +3,7 @@
 #include "channelmap/ui/ChannelMapWindow.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "installer/ui/InstallerWindow.h"
+#include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "shell/ui/SplashWindow.h"
 #include "support/TestSupport.h"
@@ -10,6 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -333,4 +338,18 @@ TEST_F(ShellTest, FileOpenOfEveryMainWindowImportsAProjectAndRefreshesLabels)
     EXPECT_EQ(shell->installer()->findChild<QLabel*>("lblRMLFileText")->text(), "hotel.rml");
     EXPECT_EQ(s().store.RF_Count, 2);
     EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST(QtPrompterTest, SaveDialogAddsTheFilterExtension)
+{
+    QTemporaryDir dir;
+    QtPrompter prompter;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile("lobby");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen = prompter.saveFileName("Save", dir.path(), "TAVRO Configuration File (*.tlx)");
+    EXPECT_EQ(QFileInfo(chosen).fileName(), "lobby.tlx");
 }
