@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QKeySequence;
+class QLockFile;
 class QMenu;
 class QSettings;
 class QWidget;
@@ -81,6 +83,7 @@ private:
 
     Session& s_;
     QSettings& settings_;
+    std::unique_ptr<QLockFile> folderLock_; // held for the whole run
     QPointer<ChannelMapWindow> frmMain_;
     QPointer<FileManagerWindow> frmFileMgr_;
     QPointer<InstallerWindow> frmInstall_;
