@@ -34,8 +34,8 @@ public:
     Session& session() { return s_; }
 
     // Start-up from claiming the application folder and the working-database copy on.
-    // Returns false, after telling the user
-    // why, when the run cannot start; no window is then left open.
+    // Returns false, after telling the user why, when the run cannot start; no window is
+    // then left open.
     bool Start_Up(const QStringList& arguments);
 
     ChannelMapWindow* channelMap() const;
