@@ -80,10 +80,21 @@ std::optional<ChannelRow> Read_Channel(const QString& dbPath, MapKind kind, int 
     return rows.front();
 }
 
+QString Trim_Blanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == QLatin1Char(' '))
+        ++first;
+    while (end > first && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(first, end - first);
+}
+
 QString Display_Text(const QString& stored)
 {
     const qsizetype nul = stored.indexOf(QChar(0));
-    return (nul < 0 ? stored : stored.left(nul)).trimmed();
+    return Trim_Blanks(nul < 0 ? stored : stored.left(nul));
 }
 
 QStringList Cell_Texts(MapKind kind, const ChannelRow& r)
@@ -99,7 +110,7 @@ QStringList Cell_Texts(MapKind kind, const ChannelRow& r)
 
 QString Encode_Label(const QString& text)
 {
-    QString label = text.trimmed().left(kLabelLength);
+    QString label = Trim_Blanks(text).left(kLabelLength);
     label.append(QString(kLabelLength - label.size(), QChar(0)));
     return label;
 }

@@ -41,6 +41,10 @@ std::vector<ChannelRow> Read_IP_Rows(const QString& dbPath, const QString& table
 // nothing.
 std::optional<ChannelRow> Read_Channel(const QString& dbPath, MapKind kind, int logical);
 
+// The text without the blanks at either end. Only blanks: a no-break space is one of the
+// label characters a TV shows.
+QString Trim_Blanks(const QString& text);
+
 // A stored label or icon text as shown: up to the first NUL, blanks trimmed.
 QString Display_Text(const QString& stored);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -61,6 +62,21 @@ std::optional<StartUpError> Check_Databases(const AppPaths& p)
             return StartUpError{*f.path, *why};
     }
     return std::nullopt;
+}
+
+QString Lock_File_Path(const AppPaths& p)
+{
+    return p.appDir + QStringLiteral("/tavro.lock");
+}
+
+std::optional<StartUpError> Claim_Application_Folder(const AppPaths& p, QLockFile& lock)
+{
+    // A lock left by a run that has ended (its process is gone) is taken over.
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+        return std::nullopt;
+    return StartUpError{p.working, QStringLiteral("It is in use by another TAVRO running from the same folder; only one "
+                                                  "can run at a time.")};
 }
 
 std::optional<StartUpError> Create_Working_Database(const AppPaths& p)

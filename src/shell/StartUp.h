@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QLockFile;
 class QSettings;
 
 namespace tavro {
@@ -22,6 +23,16 @@ struct StartUpError {
 // holds the tables the program reads, and that the ones written to can be written.
 // Touches no file.
 std::optional<StartUpError> Check_Databases(const AppPaths& paths);
+
+// The lock file that marks the application folder as in use by a run.
+QString Lock_File_Path(const AppPaths& paths);
+
+// Claims the application folder for this run through `lock` (made on Lock_File_Path): one
+// TAVRO at a time uses the folder's databases, since every start-up replaces the working
+// database and empties the configuration list. Fails only when another live run holds the
+// folder; a folder where no lock file can be made is left to the working-database copy,
+// which reports it.
+std::optional<StartUpError> Claim_Application_Folder(const AppPaths& paths, QLockFile& lock);
 
 // Copies the empty database over the working database, replacing any file there.
 // The old working database stays intact until the copy is complete.

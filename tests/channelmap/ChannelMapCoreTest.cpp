@@ -35,6 +35,9 @@ TEST(Encodings, LabelIsTrimmedAndNulPaddedTo17)
         {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPQ"},
         {QString::fromUtf8("T\u00e9l\u00e9 \u00d1"), QString::fromUtf8("T\u00e9l\u00e9 \u00d1") + nuls(11),
          QString::fromUtf8("T\u00e9l\u00e9 \u00d1")},
+        // Only blanks are trimmed: a no-break space is a character the TV shows.
+        {QString::fromUtf8(" \u00a0Pool\u00a0 "), QString::fromUtf8("\u00a0Pool\u00a0") + nuls(11),
+         QString::fromUtf8("\u00a0Pool\u00a0")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

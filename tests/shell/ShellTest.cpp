@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -101,6 +102,36 @@ TEST_F(ShellTest, StartUpShowsTheFileManagerOverAFreshStore)
     EXPECT_TRUE(s().profile.Mark_Non_Default);
     EXPECT_TRUE(s().shell.Auto_Increment);
     EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST_F(ShellTest, ASecondRunFromTheSameFolderLeavesTheFirstRunsDataAlone)
+{
+    start();
+    exec(s().paths.working, "INSERT INTO RF_Channel_Map (Logical) VALUES (9)");
+    exec(s().paths.list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                         "VALUES (4, 42, 12, 1, 1, '7')");
+    const std::string working = tavro::test::databaseDump(s().paths.working);
+    const std::string list = tavro::test::databaseDump(s().paths.list);
+
+    // Started again (say by opening a TLX file from the desktop) while the first run goes on.
+    tavro::test::ScriptedPrompter second;
+    Session other(s().paths, second, *s().clock);
+    Shell again(other, *settings);
+    EXPECT_FALSE(again.Start_Up({}));
+    ASSERT_EQ(second.shown.size(), 1u);
+    EXPECT_EQ(second.shown[0].text, "TAVRO cannot start.\n\n" + QDir::toNativeSeparators(s().paths.working) +
+                                        "\nIt is in use by another TAVRO running from the same folder; only one can "
+                                        "run at a time.");
+    EXPECT_EQ(second.shown[0].title, "TAVRO");
+    EXPECT_EQ(second.shown[0].icon, Icon::Critical);
+    EXPECT_EQ(again.channelMap(), nullptr);
+    EXPECT_EQ(tavro::test::databaseDump(s().paths.working), working);
+    EXPECT_EQ(tavro::test::databaseDump(s().paths.list), list);
+
+    // Once the first run has ended the folder is free again.
+    shell.reset();
+    Shell later(other, *settings);
+    EXPECT_TRUE(later.Start_Up({}));
 }
 
 TEST_F(ShellTest, WindowsHandOverSoThatOneMainWindowShows)

@@ -2,15 +2,20 @@
 #include "shell/StartUp.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <cerrno>
+#include <csignal>
 
 using namespace tavro;
 using tavro::test::AppFolder;
@@ -106,4 +111,49 @@ TEST(PortSettings, DefaultAndStoredPort)
     EXPECT_EQ(Port_Settings_Text(settings), "Settings: COM5 9600,n,8,1");
     settings.setValue("Properties/CommPort", "x");
     EXPECT_EQ(Port_Settings_Text(settings), "Settings: COM0 9600,n,8,1");
+}
+
+TEST(ClaimApplicationFolder, ARunningRunKeepsTheFolderHoweverLongItRuns)
+{
+    AppFolder app;
+    const AppPaths& p = app.session().paths;
+    QLockFile first(Lock_File_Path(p));
+    ASSERT_FALSE(Claim_Application_Folder(p, first).has_value());
+    {
+        QFile f(Lock_File_Path(p));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-8 * 3600), QFileDevice::FileModificationTime));
+    }
+    QLockFile second(Lock_File_Path(p));
+    const auto err = Claim_Application_Folder(p, second);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->file, p.working);
+    EXPECT_FALSE(second.isLocked());
+
+    first.unlock();
+    EXPECT_FALSE(Claim_Application_Folder(p, second).has_value());
+}
+
+TEST(ClaimApplicationFolder, ALockLeftByARunThatEndedWithoutClosingIsTakenOver)
+{
+    AppFolder app;
+    const AppPaths& p = app.session().paths;
+    // The lock file of a run whose process is gone (it crashed or was killed).
+    QByteArray left;
+    {
+        QLockFile run(Lock_File_Path(p));
+        ASSERT_TRUE(run.tryLock(0));
+        QFile f(Lock_File_Path(p));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        left = f.readAll();
+    }
+    qint64 gone = 4'000'000;
+    while (::kill(static_cast<pid_t>(gone), 0) == 0 || errno != ESRCH)
+        ++gone;
+    left = QByteArray::number(gone) + left.mid(left.indexOf('\n'));
+    writeFile(Lock_File_Path(p), left);
+
+    QLockFile next(Lock_File_Path(p));
+    EXPECT_FALSE(Claim_Application_Folder(p, next).has_value());
+    EXPECT_TRUE(next.isLocked());
 }

@@ -10,6 +10,7 @@
 #include "store/StoreUtils.h"
 
 #include <QAction>
+#include <QLockFile>
 #include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
@@ -55,6 +56,12 @@ QAction* Shell::addEntry(QMenu* menu, const char* objectName, const QString& tex
 
 bool Shell::Start_Up(const QStringList& arguments)
 {
+    folderLock_ = std::make_unique<QLockFile>(Lock_File_Path(s_.paths));
+    if (auto err = Claim_Application_Folder(s_.paths, *folderLock_)) {
+        folderLock_.reset();
+        s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
+        return false;
+    }
     if (auto err = Create_Working_Database(s_.paths)) {
         s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
         return false;

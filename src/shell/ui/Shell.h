@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QKeySequence;
+class QLockFile;
 class QMenu;
 class QSettings;
 class QWidget;
@@ -31,8 +33,9 @@ public:
 
     Session& session() { return s_; }
 
-    // Start-up from the working-database copy on. Returns false, after telling the user
-    // why, when the run cannot start; no window is then left open.
+    // Start-up from claiming the application folder and the working-database copy on.
+    // Returns false, after telling the user why, when the run cannot start; no window is
+    // then left open.
     bool Start_Up(const QStringList& arguments);
 
     ChannelMapWindow* channelMap() const;
@@ -81,6 +84,7 @@ private:
 
     Session& s_;
     QSettings& settings_;
+    std::unique_ptr<QLockFile> folderLock_; // held for the whole run
     QPointer<ChannelMapWindow> frmMain_;
     QPointer<FileManagerWindow> frmFileMgr_;
     QPointer<InstallerWindow> frmInstall_;
