@@ -1,5 +1,6 @@
 #include "tlx/TlxFormat.h"
 
+#include "channelmap/ChannelMap.h"
 #include "configlist/ListRowText.h"
 
 #include <QStringList>
@@ -11,18 +12,6 @@ namespace {
 quint8 byteAt(QByteArrayView v, qsizetype i)
 {
     return static_cast<quint8>(v[i]);
-}
-
-// Trims blanks (0x20) at both ends and nothing else: 0x00 padding stays.
-QString trimSpaces(const QString& s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b] == QLatin1Char(' '))
-        ++b;
-    while (e > b && s[e - 1] == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
 }
 
 [[noreturn]] void fail(const QString& reason)
@@ -112,14 +101,14 @@ void putLogical(QByteArray& out, const ChannelRow& row)
 
 void putLabel(QByteArray& out, qsizetype at, const QString& label)
 {
-    const QByteArray bytes = Latin1_Bytes(trimSpaces(label).left(kLabelBytes), QStringLiteral("the label"));
+    const QByteArray bytes = Latin1_Bytes(Trim_Blanks(label).left(kLabelBytes), QStringLiteral("the label"));
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[at + i] = bytes[i];
 }
 
 QString labelText(QByteArrayView v)
 {
-    return trimSpaces(QString::fromLatin1(v.data(), v.size()));
+    return Trim_Blanks(QString::fromLatin1(v.data(), v.size()));
 }
 
 void decodeCommon(ChannelRow& r, QByteArrayView e, qsizetype labelAt)
@@ -133,7 +122,7 @@ void decodeCommon(ChannelRow& r, QByteArrayView e, qsizetype labelAt)
 
 QStringList spaceTokens(const QString& data)
 {
-    const QString t = trimSpaces(data);
+    const QString t = Trim_Blanks(data);
     if (t.isEmpty())
         return {};
     return t.split(QLatin1Char(' '));
