@@ -39,20 +39,19 @@ SaveOutcome Save_List(Session& s)
     return SaveOutcome::Saved;
 }
 
-static void openAndReport(Session& s, const QString& path)
+// Opens and checks the file; false when it could not be read (the open file stays as it was).
+static bool openAndReport(Session& s, const QString& path)
 {
     const TlxOpen r = Open_TLX_File(s, path);
     if (r.status != TlxOpen::Listed)
         s.ui->message(r.report.text, r.report.title, Buttons::Ok, Icon::Warning);
+    return r.status != TlxOpen::Unreadable;
 }
 
 bool Open_TLX_Dialog(Session& s)
 {
     const QString fileName = s.ui->openFileName(QStringLiteral("Open"), TLX_Folder(s), kTLXFileFilter);
-    if (fileName.isEmpty())
-        return false;
-    openAndReport(s, fileName);
-    return true;
+    return !fileName.isEmpty() && openAndReport(s, fileName);
 }
 
 void Open_TLX_Command_Line(Session& s, QString argument)

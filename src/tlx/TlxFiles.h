@@ -22,8 +22,9 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 SaveOutcome Save_List(Session& s);
 
 // Open_TLX_Dialog: the open dialog; on a choice the file is read and checked. Returns false
-// when the dialog was cancelled. A file that cannot be read or is rejected is reported to
-// the user; a rejected file leaves an empty contents view.
+// when the dialog was cancelled or the file could not be read, which leaves the open file
+// as it was. A file that cannot be read or is rejected is reported to the user; a rejected
+// file leaves an empty contents view.
 bool Open_TLX_Dialog(Session& s);
 
 // Opens a file named on the command line (surrounding quotes removed), as Open does.
