@@ -161,9 +161,11 @@ std::vector<int> Free_Zones(Session& s, const QString& table, const ListItemId& 
 
 bool Change_List_Zone(Session& s, const ListItemId& item, int zone)
 {
+    const bool setup = item.type == 8;
+    if (!setup && item.type != 6 && item.type != 11)
+        return false; // maps and zone-less items have no zone to change
     if (zone < 0 || zone > 8 || zone == item.zone)
         return false;
-    const bool setup = item.type == 5 || item.type == 8;
     const QStringList tables = setup ? QStringList{QStringLiteral("Setup_Menu")}
                                      : QStringList{QStringLiteral("Installer_Menu"), QStringLiteral("Bonus_Menu"),
                                                    QStringLiteral("WiFi_Zones")};

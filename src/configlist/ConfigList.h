@@ -49,9 +49,10 @@ std::vector<ListItemView> Setup_List_Items(Session& s);
 // item's chassis and version uses, plus the item's own zone, in ascending order.
 std::vector<int> Free_Zones(Session& s, const QString& table, const ListItemId& item);
 
-// Moves a profile (its Installer_Menu row with its Bonus_Menu and WiFi_Zones rows) or a
-// Setup_Menu entry to another zone. A zone already taken by another row of the same
-// chassis and version is refused (returns false, nothing changed). List_Saved stays.
+// Moves a zoned profile (type 6 or 11: its Installer_Menu row with its Bonus_Menu and
+// WiFi_Zones rows) or a zoned Setup_Menu entry (type 8) to another zone. Any other item, or
+// a zone already taken by another row of the same chassis and version, is refused (returns
+// false, nothing changed). List_Saved stays.
 bool Change_List_Zone(Session& s, const ListItemId& item, int zone);
 
 // Remove Item of the configuration list: the item's rows, and for a profile also its

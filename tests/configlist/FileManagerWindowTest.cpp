@@ -1,6 +1,7 @@
 // The File Manager window driven through its controls and the scripted prompter.
 #include "channelmap/ui/ChannelMapWindow.h"
 #include "channelmap/ui/MapEditorWindow.h"
+#include "configlist/ConfigList.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "shell/ui/Shell.h"
 #include "store/StoreUtils.h"
@@ -388,6 +389,43 @@ TEST_F(FileManagerTest, EditZoneOffersFreeZonesAndMovesTheProfileWithItsRows)
     EXPECT_FALSE(get<QComboBox>("cboConfigZone")->isEnabled());
 }
 
+TEST_F(FileManagerTest, AClickElsewhereLeavesNoEditZoneOrArrowOfTheItemBefore)
+{
+    exec(s().paths.list,
+         "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) "
+         "VALUES (2, 12, 12, 0, 'News', 255, '', 'O', '');"
+         "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES (8, 40, 2, 1, 5, '1 2')");
+    addProfile(11, 76, 3, 2);
+    addProfile(11, 0, 255, 0); // a chassis-0 profile copied from a file
+    refresh();
+    auto* configZone = get<QComboBox>("cboConfigZone");
+
+    // A map clicked after a zoned profile has no Edit Zone, and a zone change of a map's
+    // identity touches no profile.
+    clickItem("lvwConfigList", "Z2 ");
+    ASSERT_TRUE(configZone->isEnabled());
+    clickItem("lvwConfigList", "1 Mapped RF");
+    EXPECT_FALSE(configZone->isEnabled());
+    EXPECT_FALSE(get<QLabel>("lblConfigZone")->isEnabled());
+    EXPECT_TRUE(get<QPushButton>("cmdChannel_Map_LT_Arrows")->isEnabled());
+    EXPECT_FALSE(Change_List_Zone(s(), s().list.Selected, 4));
+    EXPECT_EQ(scalar(s().paths.list, "SELECT Zone FROM Installer_Menu WHERE ChassisID = 0"), 0);
+
+    // A Setup Menu entry clicked after a profile: "<<" no longer offers the profile, whose
+    // identity the entry has replaced.
+    clickItem("lvwConfigList", "Z2 ");
+    ASSERT_TRUE(get<QPushButton>("cmdInstall_LT_Arrows")->isEnabled());
+    auto* entry = clickItem("lvwTVSetup", "Z1 ");
+    EXPECT_FALSE(get<QPushButton>("cmdInstall_LT_Arrows")->isEnabled());
+    EXPECT_EQ(get<QTreeWidget>("lvwConfigList")->currentItem(), nullptr);
+
+    // A double click cancels the entry's selection, its Edit Zone with it.
+    ASSERT_TRUE(get<QComboBox>("cboTVSetupZone")->isEnabled());
+    doubleClickItem("lvwTVSetup", entry);
+    EXPECT_FALSE(get<QComboBox>("cboTVSetupZone")->isEnabled());
+    EXPECT_FALSE(get<QLabel>("lblTVSetupZone")->isEnabled());
+}
+
 TEST_F(FileManagerTest, SetupMenuListEditZoneRemoveAndDoubleClick)
 {
     exec(s().paths.list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES "
@@ -585,6 +623,15 @@ TEST_F(FileManagerTest, CopyingFromTheContentsViewDoesNotListTheFileAgain)
     // Copy All: the profile's one warning comes from the configuration list showing it.
     click("cmdCopy_All");
     EXPECT_EQ(texts("lvwConfigList").size(), 2);
+    EXPECT_EQ(warnings(), 2);
+
+    // A file that cannot be read is reported; the open file stays listed, without its
+    // warnings again.
+    app.prompter().files = {app.dir() + "/TLX/missing.tlx"};
+    click("cmdOpen_TLX");
+    EXPECT_TRUE(app.prompter().shown.back().text.startsWith("The file ")) << app.prompter().shown.back().text.toStdString();
+    EXPECT_EQ(texts("lvwTLXFile").size(), 2);
+    EXPECT_EQ(get<QTreeWidget>("lvwTLXFile")->headerItem()->text(0), "legacy.tlx");
     EXPECT_EQ(warnings(), 2);
 }
 

@@ -614,6 +614,8 @@ void FileManagerWindow::Config_Item_Clicked(QTreeWidgetItem* item)
     cmdConfig_Remove_Item_->setEnabled(true);
     cmdTVSetup_Remove_Item_->setEnabled(false);
     s_.list.Selected = *id;
+    lvwTVSetup_->clearSelection();
+    lvwTVSetup_->setCurrentItem(nullptr);
     filling_ = true;
     cboTVSetupZone_->setCurrentIndex(-1);
     filling_ = false;
@@ -623,9 +625,12 @@ void FileManagerWindow::Config_Item_Clicked(QTreeWidgetItem* item)
     switch (id->type) {
     case 1:
     case 10:
+        // A map has no zone: the Edit Zone left by a profile clicked before goes quiet.
         filling_ = true;
         cboConfigZone_->setCurrentIndex(-1);
         filling_ = false;
+        cboConfigZone_->setEnabled(false);
+        lblConfigZone_->setEnabled(false);
         cmdInstall_LT_Arrows_->setEnabled(false);
         cmdChannel_Map_LT_Arrows_->setEnabled(true);
         break;
@@ -697,6 +702,11 @@ void FileManagerWindow::Setup_Item_Clicked(QTreeWidgetItem* item)
     s_.list.Selected = *id;
     cmdTVSetup_Remove_Item_->setEnabled(true);
     cmdConfig_Remove_Item_->setEnabled(false);
+    // The selected item is now this entry: "<<" would take its identity for a list item's.
+    lvwConfigList_->clearSelection();
+    lvwConfigList_->setCurrentItem(nullptr);
+    cmdChannel_Map_LT_Arrows_->setEnabled(false);
+    cmdInstall_LT_Arrows_->setEnabled(false);
     filling_ = true;
     cboConfigZone_->setCurrentIndex(-1);
     filling_ = false;
@@ -721,6 +731,8 @@ void FileManagerWindow::Setup_Item_Double_Clicked()
     filling_ = true;
     cboTVSetupZone_->setCurrentIndex(-1);
     filling_ = false;
+    cboTVSetupZone_->setEnabled(false);
+    lblTVSetupZone_->setEnabled(false);
 }
 
 void FileManagerWindow::Setup_Zone_Chosen(int index)
