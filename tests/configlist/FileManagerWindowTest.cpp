@@ -660,8 +660,11 @@ TEST_F(FileManagerTest, DISABLED_Screenshot)
     addProfile(11, 76, 3, 0);
     addProfile(11, 76, 3, 2);
     addProfile(3, 42, 12, 0);
+    addProfile(6, 83, 1, 8); // the longest model name
     refresh();
     clickItem("lvwConfigList", "Z2 ");
+    auto* models = get<QComboBox>("cboDefaultTemplates");
+    models->setCurrentIndex(models->findText("083-001: Ward Set Top Box with Panel"));
     QDir().mkpath("/tmp/shots-filemanager");
     w->show();
     QApplication::processEvents();

@@ -261,10 +261,11 @@ QGroupBox* FileManagerWindow::buildTemplateFrame()
                          QStringLiteral("Click to load the model's default Installer Menu template as the current Installer "
                                         "Menu settings"));
     cmdDefault_->setEnabled(false);
+    // The model list takes the frame's whole width, so the longest model names show in full.
     grid->addWidget(label(frame, "lblRegion", QStringLiteral("Region:")), 0, 0);
     grid->addWidget(cboRegion_, 0, 1);
-    grid->addWidget(cboDefaultTemplates_, 1, 0, 1, 2);
-    grid->addWidget(cmdDefault_, 1, 2);
+    grid->addWidget(cboDefaultTemplates_, 1, 0, 1, 3);
+    grid->addWidget(cmdDefault_, 2, 2);
     grid->setColumnStretch(1, 1);
     return frame;
 }
