@@ -476,6 +476,28 @@ TEST_F(FileManagerTest, RemoveItemTakesAZonedProfileWithItsBonusAndWiFiRows)
     EXPECT_FALSE(get<QPushButton>("cmdConfig_Remove_Item")->isEnabled());
 }
 
+TEST_F(FileManagerTest, AnItemReachedWithTheArrowKeysIsTheOneActedOn)
+{
+    addProfile(11, 76, 3, 1);
+    addProfile(11, 76, 3, 2);
+    exec(s().paths.list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES "
+                         "(8, 40, 2, 1, 5, '1 2'), (8, 40, 2, 4, 5, '3 4')");
+    refresh();
+    auto* list = get<QTreeWidget>("lvwConfigList");
+    clickItem("lvwConfigList", "Z1 ");
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_TRUE(list->currentItem()->text(0).startsWith("Z2 "));
+    EXPECT_EQ(get<QComboBox>("cboConfigZone")->currentText(), "2");
+    click("cmdConfig_Remove_Item");
+    EXPECT_EQ(scalar(s().paths.list, "SELECT group_concat(Zone) FROM Installer_Menu"), 1);
+
+    auto* setup = get<QTreeWidget>("lvwTVSetup");
+    clickItem("lvwTVSetup", "Z1 ");
+    QTest::keyClick(setup, Qt::Key_Down);
+    click("cmdTVSetup_Remove_Item");
+    EXPECT_EQ(scalar(s().paths.list, "SELECT group_concat(Zone) FROM Setup_Menu"), 1);
+}
+
 TEST_F(FileManagerTest, ClearEmptiesBothListsAndLeavesThemSaved)
 {
     addProfile(3, 42, 12, 0);

@@ -385,7 +385,17 @@ void FileManagerWindow::connectControls()
             [this](int index) { cmdDefault_->setEnabled(index > 0); });
     connect(cmdDefault_, &QPushButton::clicked, this, &FileManagerWindow::Load_Template_Clicked);
 
+    // An item reached with the arrow keys is selected as a clicked one is, so Remove Item,
+    // Edit Zone and "<<" act on the item the list highlights.
+    const auto followSelection = [this](QTreeWidget* list, void (FileManagerWindow::*clicked)(QTreeWidgetItem*)) {
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this, list, clicked] {
+            const QList<QTreeWidgetItem*> items = list->selectedItems();
+            if (!filling_ && !items.isEmpty())
+                (this->*clicked)(items.first());
+        });
+    };
     connect(lvwConfigList_, &QTreeWidget::itemClicked, this, &FileManagerWindow::Config_Item_Clicked);
+    followSelection(lvwConfigList_, &FileManagerWindow::Config_Item_Clicked);
     connect(lvwConfigList_, &QTreeWidget::itemDoubleClicked, this, &FileManagerWindow::Config_Item_Double_Clicked);
     connect(cboConfigZone_, &QComboBox::activated, this, &FileManagerWindow::Config_Zone_Chosen);
     connect(cmdConfig_Remove_Item_, &QPushButton::clicked, this, &FileManagerWindow::Remove_Config_Item_Clicked);
@@ -393,6 +403,7 @@ void FileManagerWindow::connectControls()
     connect(cmdSave_List_, &QPushButton::clicked, this, &FileManagerWindow::Save_Clicked);
 
     connect(lvwTVSetup_, &QTreeWidget::itemClicked, this, &FileManagerWindow::Setup_Item_Clicked);
+    followSelection(lvwTVSetup_, &FileManagerWindow::Setup_Item_Clicked);
     connect(lvwTVSetup_, &QTreeWidget::itemDoubleClicked, this, &FileManagerWindow::Setup_Item_Double_Clicked);
     connect(cboTVSetupZone_, &QComboBox::activated, this, &FileManagerWindow::Setup_Zone_Chosen);
     connect(cmdTVSetup_Remove_Item_, &QPushButton::clicked, this, &FileManagerWindow::Remove_Setup_Item_Clicked);
@@ -872,7 +883,9 @@ void FileManagerWindow::Flash_Item(QTreeWidget* list, const QString& key)
     QFont bold = found->font(0);
     bold.setBold(true);
     const QFont normal = found->font(0);
+    filling_ = true;
     list->setCurrentItem(found);
+    filling_ = false;
     list->scrollToItem(found);
     found->setFont(0, bold);
     list->viewport()->repaint();

@@ -123,7 +123,8 @@ private:
     // runs once per open, save or New).
     std::vector<ContentsItem> contents_;
     bool tlxItemClicked_ = false;
-    // Set while the window fills a combo box from code, so its handlers stay quiet.
+    // Set while the window fills a combo box or selects a list item from code, so their
+    // handlers stay quiet.
     bool filling_ = false;
 };
 
