@@ -384,3 +384,20 @@ TEST(QtPrompterTest, SaveDialogAddsTheFilterExtension)
     const QString chosen = prompter.saveFileName("Save", dir.path(), "TAVRO Configuration File (*.tlx)");
     EXPECT_EQ(QFileInfo(chosen).fileName(), "lobby.tlx");
 }
+
+// Pictures of the About box and the Installer Menu window, for looking at them as a user
+// would. Not run by default: --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*';
+// the PNG files go to $TAVRO_SHOTS_DIR (default: the system's temporary folder).
+TEST_F(ShellTest, DISABLED_Screenshot)
+{
+    start();
+    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    trigger(shell->fileManager(), "MnuAbout");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shell->splash()->grab().save(QDir(dir).filePath("about.png")));
+    shell->splash()->close();
+    trigger(shell->fileManager(), "MnuInstall");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shell->installer()->grab().save(QDir(dir).filePath("installer-menu.png")));
+}
