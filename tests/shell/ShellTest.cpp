@@ -134,6 +134,23 @@ TEST_F(ShellTest, ASecondRunFromTheSameFolderLeavesTheFirstRunsDataAlone)
     EXPECT_TRUE(later.Start_Up({}));
 }
 
+TEST_F(ShellTest, ADatabaseThatFailsWhileTheWindowsAreBuiltEndsStartUpWithAMessage)
+{
+    // The chassis list is there (the start-up check finds it) but lacks its fields, so the
+    // File Manager's model list cannot be read.
+    exec(s().paths.reference, "DROP TABLE Chassis_List; CREATE TABLE Chassis_List (Unknown INTEGER)");
+
+    EXPECT_FALSE(shell->Start_Up({}));
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    const QString text = app.prompter().shown[0].text;
+    EXPECT_TRUE(text.startsWith("TAVRO cannot start.\n\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ChassisNum")) << text.toStdString();
+    EXPECT_EQ(app.prompter().shown[0].icon, Icon::Critical);
+    EXPECT_EQ(shell->fileManager(), nullptr);
+    EXPECT_EQ(shell->channelMap(), nullptr);
+    EXPECT_TRUE(shownMainWindows().isEmpty());
+}
+
 TEST_F(ShellTest, WindowsHandOverSoThatOneMainWindowShows)
 {
     start();
