@@ -121,10 +121,10 @@ bool Label_Char_Allowed(QChar c)
     return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF);
 }
 
-bool Label_Text_Allowed(const QString& text)
+bool Label_Text_Allowed(const QString& text, const QString& stored)
 {
     for (QChar c : text)
-        if (!Label_Char_Allowed(c))
+        if (!Label_Char_Allowed(c) && !stored.contains(c))
             return false;
     return true;
 }

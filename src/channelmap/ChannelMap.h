@@ -66,7 +66,10 @@ QString Encode_Label(const QString& text);
 // (blank to tilde, no-break space to y-diaeresis). Every byte of a label reaches the TLX
 // file as one ISO-8859-1 byte, so nothing else may be typed.
 bool Label_Char_Allowed(QChar c);
-bool Label_Text_Allowed(const QString& text);
+// Whether every character of a typed label may stand: one a TV can show, or one that the
+// label read from the map (`stored`) already holds, so that a label from an older file can
+// be edited without losing what it carries.
+bool Label_Text_Allowed(const QString& text, const QString& stored = {});
 
 struct Attributes {
     bool encrypted = false;

@@ -54,6 +54,10 @@ TEST(Encodings, LabelCharactersAreThePrintableIso8859_1Set)
         EXPECT_FALSE(Label_Char_Allowed(QChar(c))) << int(c);
     EXPECT_TRUE(Label_Text_Allowed(QString::fromUtf8("Caf\u00e9 \u00bd")));
     EXPECT_FALSE(Label_Text_Allowed(QString::fromUtf8("5 \u20ac")));
+    // A label read from a file keeps the characters it already holds while it is edited.
+    const QString stored = QString::fromUtf8("Rock\u0092n");
+    EXPECT_TRUE(Label_Text_Allowed(stored + "Roll", stored));
+    EXPECT_FALSE(Label_Text_Allowed(stored + QString::fromUtf8("\u20ac"), stored));
 }
 
 TEST(Encodings, AttributesInTheirFixedOrderAndOnlyExactValuesDecode)

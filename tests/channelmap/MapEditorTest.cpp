@@ -483,6 +483,7 @@ TEST_F(MapEditorTest, IpAddStoresTheBoxesAndRefusesAnOutOfRangeValue)
 
 TEST_F(MapEditorTest, LabelBoxRefusesCharactersATvCannotShow)
 {
+    add(s(), RFRow{4, 3, 3, 1, "Rock\xc2\x92n"});
     open(1);
     QLineEdit* label = box("txtLabel");
     label->setFocus();
@@ -498,6 +499,22 @@ TEST_F(MapEditorTest, LabelBoxRefusesCharactersATvCannotShow)
     EXPECT_EQ(label->text(), QString::fromUtf8("Caf\u00e9!"));
     label->insert(QString::fromUtf8(" \u00bd price!!!!!!!!!")); // held to 17 characters
     EXPECT_EQ(label->text().size(), 17);
+
+    // A label read from a file may hold a character that cannot be typed (a control code
+    // from an older TLX file): it is shown and kept, and the box still refuses new ones.
+    choose(4);
+    EXPECT_EQ(label->text(), QString::fromUtf8("Rock\u0092n"));
+    label->setFocus();
+    label->end(false);
+    for (char16_t c : {u'!', u'\u20ac', u'x'})
+        typeChar(c);
+    EXPECT_EQ(label->text(), QString::fromUtf8("Rock\u0092n!x"));
+    // Another channel's label does not inherit what this one was allowed to keep.
+    choose(5);
+    label->setFocus();
+    for (char16_t c : {u'a', u'\u0092', u'b'})
+        typeChar(c);
+    EXPECT_EQ(label->text(), "ab");
 }
 
 TEST_F(MapEditorTest, AStoredValueTheControlsCannotShowIsReported)

@@ -134,6 +134,23 @@ TEST_F(ShellTest, ASecondRunFromTheSameFolderLeavesTheFirstRunsDataAlone)
     EXPECT_TRUE(later.Start_Up({}));
 }
 
+TEST_F(ShellTest, ADatabaseThatFailsWhileTheWindowsAreBuiltEndsStartUpWithAMessage)
+{
+    // The chassis list is there (the start-up check finds it) but lacks its fields, so the
+    // File Manager's model list cannot be read.
+    exec(s().paths.reference, "DROP TABLE Chassis_List; CREATE TABLE Chassis_List (Unknown INTEGER)");
+
+    EXPECT_FALSE(shell->Start_Up({}));
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    const QString text = app.prompter().shown[0].text;
+    EXPECT_TRUE(text.startsWith("TAVRO cannot start.\n\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ChassisNum")) << text.toStdString();
+    EXPECT_EQ(app.prompter().shown[0].icon, Icon::Critical);
+    EXPECT_EQ(shell->fileManager(), nullptr);
+    EXPECT_EQ(shell->channelMap(), nullptr);
+    EXPECT_TRUE(shownMainWindows().isEmpty());
+}
+
 TEST_F(ShellTest, WindowsHandOverSoThatOneMainWindowShows)
 {
     start();
@@ -383,4 +400,21 @@ TEST(QtPrompterTest, SaveDialogAddsTheFilterExtension)
     });
     const QString chosen = prompter.saveFileName("Save", dir.path(), "TAVRO Configuration File (*.tlx)");
     EXPECT_EQ(QFileInfo(chosen).fileName(), "lobby.tlx");
+}
+
+// Pictures of the About box and the Installer Menu window, for looking at them as a user
+// would. Not run by default: --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*';
+// the PNG files go to $TAVRO_SHOTS_DIR (default: the system's temporary folder).
+TEST_F(ShellTest, DISABLED_Screenshot)
+{
+    start();
+    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    trigger(shell->fileManager(), "MnuAbout");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shell->splash()->grab().save(QDir(dir).filePath("about.png")));
+    shell->splash()->close();
+    trigger(shell->fileManager(), "MnuInstall");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shell->installer()->grab().save(QDir(dir).filePath("installer-menu.png")));
 }

@@ -57,7 +57,7 @@ void IconCombo::showPopup()
 
 QValidator::State LabelValidator::validate(QString& input, int&) const
 {
-    refused_ = !Label_Text_Allowed(input);
+    refused_ = !Label_Text_Allowed(input, stored_);
     return refused_ ? Invalid : Acceptable;
 }
 

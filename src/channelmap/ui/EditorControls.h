@@ -46,15 +46,19 @@ Q_SIGNALS:
 };
 
 // Lets into the label box only the characters a TV can show (ISO-8859-1, no control
-// characters); remembers whether its last answer refused a character.
+// characters), besides those the label shown from the map already holds; remembers whether
+// its last answer refused a character.
 class LabelValidator final : public QValidator {
     Q_OBJECT
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
     bool refusedCharacter() const { return refused_; }
+    // The label the box now shows from the map ("" for a new channel).
+    void setStoredLabel(const QString& label) { stored_ = label; }
 
 private:
+    QString stored_;
     mutable bool refused_ = false;
 };
 

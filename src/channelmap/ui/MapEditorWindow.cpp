@@ -518,6 +518,12 @@ void MapEditorWindow::selectEntry(QComboBox* box, const QString& text, const cha
     box->setCurrentIndex(i);
 }
 
+void MapEditorWindow::showLabel(const QString& text)
+{
+    labelValidator_->setStoredLabel(text);
+    txtLabel_->setText(text);
+}
+
 void MapEditorWindow::resetIconList()
 {
     cboIconNum_->blockSignals(true);
@@ -574,7 +580,7 @@ void MapEditorWindow::Select_Logical()
     } else {
         setButtons(kind, false);
         clearRowSelection(kind);
-        txtLabel_->clear();
+        showLabel({});
         txtIcon_->clear();
         resetIconList();
         chkOSD_->setChecked(true);
@@ -633,7 +639,7 @@ void MapEditorWindow::Update_Controls(MapKind kind)
         for (int i = 0; i < std::min<int>(4, static_cast<int>(src.size())); ++i)
             txtSrcIP_[static_cast<size_t>(i)]->setText(src[i]);
     }
-    txtLabel_->setText(Display_Text(row->label));
+    showLabel(Display_Text(row->label));
 
     if (row->logo_num < kNoIcon) {
         selectEntry(cboIconNum_, QString::number(row->logo_num), "ICON");
@@ -654,7 +660,7 @@ void MapEditorWindow::Update_Controls(MapKind kind)
 
 void MapEditorWindow::Clear_Common()
 {
-    txtLabel_->clear();
+    showLabel({});
     txtIcon_->clear();
     resetIconList();
     for (QCheckBox* z : chkRZone_)

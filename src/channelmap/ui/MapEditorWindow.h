@@ -114,6 +114,8 @@ private:
     void selectRow(MapKind kind, int logical);
     void clearRowSelection(MapKind kind);
     void selectEntry(QComboBox* box, const QString& text, const char* what);
+    // The label box shows `text` from the map (or blank): what it holds may stay when edited.
+    void showLabel(const QString& text);
     void resetIconList();
     void showInputFrame(MapKind kind);
     void setButtons(MapKind kind, bool mapped);

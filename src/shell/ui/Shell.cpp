@@ -75,28 +75,32 @@ bool Shell::Start_Up(const QStringList& arguments)
 
     frmSplash_->close();
 
+    // A database that passed the start-up check can still fail here (a table without the
+    // fields the windows read, a file locked by another program): the run then ends with
+    // the reason, not with a crash.
     try {
         Clear_List_Database(s_);
         Reset_All(s_);
+
+        frmMain_->setPortSettings(Port_Settings_Text(settings_));
+        s_.profile.Mark_Non_Default = true;
+        s_.shell.Auto_Increment = true;
+
+        Show_File_Manager(nullptr);
+
+        // A TLX file named on the command line is opened into the contents view; the
+        // configuration list stays empty and saved.
+        if (!arguments.isEmpty())
+            frmFileMgr_->Open_Command_Line_File(arguments.join(QLatin1Char(' ')));
     } catch (const std::exception& e) {
         s_.ui->message(QStringLiteral("TAVRO cannot start.\n\nThe databases of the application folder cannot be "
                                       "prepared (%1).")
                            .arg(QString::fromUtf8(e.what())),
                        kAppTitle, Buttons::Ok, Icon::Critical);
+        delete frmFileMgr_.data();
         delete frmMain_.data();
         return false;
     }
-
-    frmMain_->setPortSettings(Port_Settings_Text(settings_));
-    s_.profile.Mark_Non_Default = true;
-    s_.shell.Auto_Increment = true;
-
-    Show_File_Manager(nullptr);
-
-    // A TLX file named on the command line is opened into the contents view; the
-    // configuration list stays empty and saved.
-    if (!arguments.isEmpty())
-        frmFileMgr_->Open_Command_Line_File(arguments.join(QLatin1Char(' ')));
     return true;
 }
 
