@@ -269,6 +269,26 @@ TEST_F(ChannelMapWindowTest, AReportShowsHeadingsOneGroupPerChannelAndTheFooterC
               (QStringList{"3 RF Mapped Channels", Printed_Text(1, date), "1 of 1"}));
 }
 
+TEST_F(ChannelMapWindowTest, AFullLengthLabelOrIconTextShowsWhole)
+{
+    // Seventeen of the widest letter, and the longest icon text of the reference data.
+    const std::string wide(17, 'W');
+    add(s(), RFRow{1, 137, 999, 999, wide, 136, "136 - Local Attractions", "EOB", "1 2 3 4 5 6 7 8"});
+    add(s(), IPRow{2, "RTP", "239.255.255.255", 65535, 65535, "255.255.255.255", wide, 136, "136 - Local Attractions",
+                   "EOB", "1 2 3 4 5 6 7 8"});
+    QTemporaryDir out;
+    for (const auto& [kind, orientation] : {std::pair{MapKind::RF, QPageLayout::Portrait},
+                                            std::pair{MapKind::IP, QPageLayout::Landscape}}) {
+        Fill_Report_Table(s(), kind);
+        const ReportDocument doc = Read_Report(s(), kind);
+        const ReportPageTexts pages = renderPdf(doc, out.filePath("r.pdf"), orientation, QDate(2025, 3, 9));
+        ASSERT_EQ(pages.size(), 1u);
+        for (const QString& whole : {QString::fromStdString(wide), QStringLiteral("136 - Local Attractions"),
+                                     QStringLiteral("1 2 3 4 5 6 7 8")})
+            EXPECT_EQ(pages[0].count(whole), 1) << whole.toStdString() << (kind == MapKind::RF ? " (RF)" : " (IP)");
+    }
+}
+
 TEST_F(ChannelMapWindowTest, ALongReportRunsOverPagesWithItsFootersOnEach)
 {
     for (int ch = 0; ch < 150; ++ch)

@@ -67,12 +67,22 @@ public:
 
     QStringList texts;
 
+    // A text is clipped to its box, so a line wider than its column (a label of seventeen
+    // wide letters) is drawn smaller until it fits, and not clipped: the preview's screen
+    // fonts can run a little wider than the printer's. `texts` keeps what the page shows.
     void text(const QRectF& r, int flags, const QString& s, const QFont& f)
     {
-        p_.setFont(f);
+        const bool oneLine = !(flags & Qt::TextWordWrap);
+        QFont font = f;
+        const qreal wide = QFontMetricsF(f, p_.device()).horizontalAdvance(s);
+        if (oneLine && wide > r.width() && r.width() > 0) {
+            font.setPointSizeF(f.pointSizeF() * r.width() / wide * 0.95);
+            flags |= Qt::TextDontClip;
+        }
+        p_.setFont(font);
         p_.drawText(r, flags, s);
         if (!s.isEmpty())
-            texts << s;
+            texts << (oneLine ? QFontMetricsF(font, p_.device()).elidedText(s, Qt::ElideRight, r.width()) : s);
     }
 
     qreal pageHeader()

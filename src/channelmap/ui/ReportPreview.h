@@ -14,7 +14,8 @@ class QPrinter;
 
 namespace tavro {
 
-// The texts drawn on each page, in drawing order (for checking a rendered report).
+// The texts drawn on each page, in drawing order, each as far as it shows (for checking a
+// rendered report).
 using ReportPageTexts = std::vector<QStringList>;
 
 // Paints every page of the report onto `printer` and returns what each page shows.
