@@ -25,6 +25,19 @@ std::optional<QString> optText(const SQLite::Column& c)
     return QString::fromStdString(c.getString());
 }
 
+long long wholeNumber(const SQLite::Column& c, const QString& what, long long null, long long low, long long high)
+{
+    if (c.isNull())
+        return null;
+    if (!c.isInteger())
+        throw ValueError(
+            QStringLiteral("%1 holds \"%2\", which is not a whole number").arg(what, QString::fromStdString(c.getString())));
+    const long long v = c.getInt64();
+    if (v < low || v > high)
+        throw ValueError(QStringLiteral("%1 holds %2, which is outside %3 to %4").arg(what).arg(v).arg(low).arg(high));
+    return v;
+}
+
 static void configure(SQLite::Database& db)
 {
     db.setBusyTimeout(2000);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,18 @@ inline std::string utf8(const QString& s) { return s.toStdString(); }
 QString text(const SQLite::Column& c);
 std::optional<int> optInt(const SQLite::Column& c);
 std::optional<QString> optText(const SQLite::Column& c);
+
+// A numeric field that holds text, a real, a blob or a number out of range. The text names
+// the field and the value.
+class ValueError : public SQLite::Exception {
+public:
+    explicit ValueError(const QString& what) : SQLite::Exception(utf8(what)) {}
+};
+// The whole number a numeric field holds, `null` for Null. Anything else, or a number outside
+// `low` to `high`, throws ValueError naming the field as `what`: a value is never read as
+// another number.
+long long wholeNumber(const SQLite::Column& c, const QString& what, long long null = 0, long long low = INT_MIN,
+                      long long high = INT_MAX);
 
 // An existing database of the application folder, for reading and writing.
 SQLite::Database openWrite(const QString& path);
