@@ -225,6 +225,17 @@ TEST_F(ProjectFileTest, UnreadableFilesSayWhatWasMissing)
         {"twice.rml", kNoChannels + "INSERT INTO Cannel_Map (Logical) VALUES (5), (5);",
          "\"twice.rml\" could not be read as a TAVRO Configuration File: its RF channel map holds logical channel 5 "
          "twice.\r\nNothing was imported.", false},
+        // Numbers that the working maps would read as other numbers.
+        {"physical.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (5, 'abc', 1, 1, 255, '', 'A', '');",
+         "\"physical.rml\" could not be read as a TAVRO Configuration File: the Physical of logical channel 5 in its RF "
+         "channel map holds \"abc\", which is not a whole number.\r\nNothing was imported.", false},
+        {"minor.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (5, 1, 1, 1.5, 255, '', 'A', '');",
+         "\"minor.rml\" could not be read as a TAVRO Configuration File: the Minor of logical channel 5 in its RF "
+         "channel map holds \"1.5\", which is not a whole number.\r\nNothing was imported.", false},
+        {"logical.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (4294967301, 1, 1, 1, 255, '', 'A', ''), "
+                                      "(5, 1, 1, 1, 255, '', 'B', '');",
+         "\"logical.rml\" could not be read as a TAVRO Configuration File: a logical channel of its RF channel map holds "
+         "4294967301, which is outside -2147483648 to 2147483647.\r\nNothing was imported.", false},
         {"noraw.rml", kChannels + kInstall,
          "\"noraw.rml\" could not be read as a TAVRO Configuration File: it has no table \"raw\".\r\nIts RF channel map "
          "was imported, but not its Installer Menu values; the bonus values and Wi-Fi zones were cleared.", true},
