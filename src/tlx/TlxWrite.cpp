@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <set>
+
 namespace tavro {
 
 using tlx::EncodeError;
@@ -105,8 +107,12 @@ std::vector<TlxPacket> mapPacket(int type, const std::vector<ChannelRow>& rows, 
     if (rows.empty())
         return {};
     QByteArray data;
+    std::set<int> logicals;
     for (const ChannelRow& r : rows) {
         const QString what = QStringLiteral("%1 channel %2").arg(QLatin1String(kind)).arg(r.Logical);
+        // A row without a logical channel is written as channel 0.
+        if (!logicals.insert(r.Logical).second)
+            failRow(what, QStringLiteral("the %1 channel map holds it more than once").arg(QLatin1String(kind)));
         data += payload(what, [&] { return ip ? tlx::Encode_IP_Entry(r, withSource) : tlx::Encode_RF_Entry(r); });
     }
     return {{type, data}};

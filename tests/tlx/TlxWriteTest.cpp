@@ -240,6 +240,12 @@ TEST_F(WriteTest, AValueThatCannotBeWrittenFailsTheSaveAndLeavesEverythingAsItWa
         {"UPDATE Installer_Menu SET ChassisID = '94x'",
          "The configuration list cannot be written: Installer_Menu: a ChassisID holds \"94x\", which is not a whole "
          "number."},
+        // A logical channel twice: a row without one is channel 0, and a list made elsewhere may lack the index.
+        {"INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num) VALUES (NULL, 2, 2, 1, 'A', 255), "
+         "(0, 3, 3, 1, 'B', 255)",
+         "RF channel 0: the RF channel map holds it more than once."},
+        {"DROP INDEX IP_Channel_Map_Logical; INSERT INTO IP_Channel_Map SELECT * FROM IP_Channel_Map",
+         "IP channel 100: the IP channel map holds it more than once."}, // last: the index stays dropped
     };
     const QString file = QDir(app.dir()).filePath(QStringLiteral("old.tlx"));
     for (const Case& c : cases) {
