@@ -24,11 +24,17 @@ struct ProjectProblem {
 
 SQLite::Database openProject(const Session& s)
 {
+    std::optional<SQLite::Database> db;
     try {
-        return db::openUntrusted(s.project.Project_Path);
+        db.emplace(db::openUntrusted(s.project.Project_Path));
     } catch (const SQLite::Exception&) {
         throw ProjectProblem{QStringLiteral("the file is not a database")};
     }
+    if (const auto table = db::computedFieldTable(*db))
+        throw ProjectProblem{QStringLiteral("its table \"%1\" has fields computed when read, which a TAVRO Configuration "
+                                            "File never has")
+                                 .arg(*table)};
+    return std::move(*db);
 }
 
 // The stored name of a project table, checked to hold `fields`.
