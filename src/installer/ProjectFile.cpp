@@ -30,9 +30,9 @@ SQLite::Database openProject(const Session& s)
     } catch (const SQLite::Exception&) {
         throw ProjectProblem{QStringLiteral("the file is not a database")};
     }
-    if (const auto table = db::computedFieldTable(*db))
-        throw ProjectProblem{QStringLiteral("its table \"%1\" has fields computed when read, which a TAVRO Configuration "
-                                            "File never has")
+    if (const auto table = db::unheldFieldTable(*db))
+        throw ProjectProblem{QStringLiteral("its table \"%1\" has fields whose values the file does not hold, which a "
+                                            "TAVRO Configuration File never has")
                                  .arg(*table)};
     return std::move(*db);
 }

@@ -71,10 +71,10 @@ SQLite::Database openUntrusted(const QString& path)
     return db;
 }
 
-std::optional<QString> computedFieldTable(SQLite::Database& db)
+std::optional<QString> unheldFieldTable(SQLite::Database& db)
 {
     SQLite::Statement q(db, "SELECT m.name FROM sqlite_master AS m, pragma_table_xinfo(m.name) AS f "
-                            "WHERE m.type = 'table' AND f.hidden = 2 LIMIT 1");
+                            "WHERE m.type = 'table' AND (f.hidden = 2 OR length(f.dflt_value) > 1000) LIMIT 1");
     if (q.executeStep())
         return text(q.getColumn(0));
     return std::nullopt;

@@ -37,10 +37,11 @@ SQLite::Database openRead(const QString& path);
 // file is not a database.
 SQLite::Database openUntrusted(const QString& path);
 
-// The first table of a file the user picked that has a field computed when it is read (a
-// virtual generated column), or nothing. Such a field's values are not in the file: a small
-// file could make every read produce huge values, so these files are refused.
-std::optional<QString> computedFieldTable(SQLite::Database& db);
+// The first table of a file the user picked with a field whose values the file need not hold,
+// or nothing: a field computed when it is read (a virtual generated column), or one with a
+// default of more than 1000 characters (which every row stored before the field was added
+// reads). A small file could make every read produce huge values, so these files are refused.
+std::optional<QString> unheldFieldTable(SQLite::Database& db);
 
 // Quotes a name as an SQL identifier.
 std::string quoteIdent(const QString& name);

@@ -198,7 +198,8 @@ TEST_F(ToolTest, UsageErrorsAndUnreadableFiles)
         {{"build", zero, path("out.tlx")}, "tavro-tlx: ", "zero.tlx is not a usable database"},
         {{"import", zero, list}, "tavro-tlx: ", "list.mdb holds triggers"},
         {{"build", computed, path("out.tlx")}, "tavro-tlx: ",
-         "computed.mdb has fields computed when read in its table Setup_Menu, which a TAVRO database never has"},
+         "computed.mdb has fields whose values the file does not hold in its table Setup_Menu, which a TAVRO database "
+         "never has"},
     };
     for (const Case& c : cases) {
         const ToolRun r = run(c.args);

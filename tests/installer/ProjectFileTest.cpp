@@ -236,12 +236,18 @@ TEST_F(ProjectFileTest, UnreadableFilesSayWhatWasMissing)
                                       "(5, 1, 1, 1, 255, '', 'B', '');",
          "\"logical.rml\" could not be read as a TAVRO Configuration File: a logical channel of its RF channel map holds "
          "4294967301, which is outside -2147483648 to 2147483647.\r\nNothing was imported.", false},
-        // A label computed at every read: a small file could produce huge values.
+        // Labels the file does not hold, computed at every read or the long default of a field
+        // added after the rows: a small file could produce huge values.
         {"computed.rml", "CREATE TABLE Cannel_Map (Logical, Physical, Major, Minor, logo_num, logo_text, Attrib, "
                          "label TEXT GENERATED ALWAYS AS (printf('%.*c', 1000, 'x')) VIRTUAL); "
                          "INSERT INTO Cannel_Map (Logical) VALUES (12);" + rawTable(38, 0, 42, 11) + kInstall,
-         "\"computed.rml\" could not be read as a TAVRO Configuration File: its table \"Cannel_Map\" has fields computed "
-         "when read, which a TAVRO Configuration File never has.\r\nNothing was imported.", false},
+         "\"computed.rml\" could not be read as a TAVRO Configuration File: its table \"Cannel_Map\" has fields whose "
+         "values the file does not hold, which a TAVRO Configuration File never has.\r\nNothing was imported.", false},
+        {"default.rml", "CREATE TABLE Cannel_Map (Logical, Physical, Major, Minor, logo_num, logo_text, Attrib); "
+                        "INSERT INTO Cannel_Map (Logical) VALUES (12); ALTER TABLE Cannel_Map ADD COLUMN label TEXT "
+                        "DEFAULT '" + std::string(1001, 'x') + "';" + rawTable(38, 0, 42, 11) + kInstall,
+         "\"default.rml\" could not be read as a TAVRO Configuration File: its table \"Cannel_Map\" has fields whose "
+         "values the file does not hold, which a TAVRO Configuration File never has.\r\nNothing was imported.", false},
         {"noraw.rml", kChannels + kInstall,
          "\"noraw.rml\" could not be read as a TAVRO Configuration File: it has no table \"raw\".\r\nIts RF channel map "
          "was imported, but not its Installer Menu values; the bonus values and Wi-Fi zones were cleared.", true},
