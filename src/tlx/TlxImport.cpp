@@ -152,11 +152,15 @@ std::optional<TlxReport> mapIn(Session& s, const DecodedMap& m)
 
 // Why the list's text forms cannot keep a profile's bonus or Wi-Fi packet as it is, or an
 // empty text: a blank inside a bonus text or a 0x00 byte inside a Wi-Fi key would be read back
-// as a separator, splitting the text into further values or zones.
+// as a separator, splitting the text into further values or zones; the list reads a category 0
+// as one number without a count, so the count and values of its record would become a further
+// record.
 QString unkeepableText(const Frame* bonus, const Frame* wifi)
 {
     if (bonus) {
         for (const tlx::CategoryRecord& r : tlx::Category_Records(bonus->payload)) {
+            if (r.category == 0)
+                return QStringLiteral("it holds a record of bonus category 0");
             if (r.text.contains(' '))
                 return QStringLiteral("the text \"%1\" of bonus category %2 holds a blank")
                     .arg(QString::fromLatin1(r.text.data(), r.text.size()))

@@ -178,7 +178,8 @@ TEST_F(ImportTest, AZonedProfileBringsExactlyItsBonusAndWiFiPackets)
 TEST_F(ImportTest, AProfileWhoseTextsTheListCannotKeepIsNotCopied)
 {
     // Read back from the list, the blank or the 0x00 byte would separate further values: category 3
-    // values 1 and 0 out of the category-9 text, a zone 2 out of zone 1's key.
+    // values 1 and 0 out of the category-9 text, a zone 2 out of zone 1's key; category 0, read as
+    // one number there, would leave category 3 with the values 7 and 7.
     struct Case {
         const char* name;
         QByteArray packet;
@@ -187,6 +188,7 @@ TEST_F(ImportTest, AProfileWhoseTextsTheListCannotKeepIsNotCopied)
     const Case cases[] = {
         {"bonus text", packet(7, hex("5E 01 03 03 02 07 07 09 09") + QByteArray("x 3 2 1 0")),
          "the text \"x 3 2 1 0\" of bonus category 9 holds a blank"},
+        {"category 0", packet(7, hex("5E 01 03 00 03 02 07 07")), "it holds a record of bonus category 0"},
         {"Wi-Fi key", packet(9, hex("5E 01 03 01 0D 41 00 02") + QByteArray("k\0" "2\0" "4\0" "S\0" "0\0", 10)),
          "the key of Wi-Fi zone 1 holds a 0x00 byte"},
     };
