@@ -1,5 +1,6 @@
 #include "store/Db.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -59,6 +60,10 @@ SQLite::Database openRead(const QString& path)
 
 SQLite::Database openUntrusted(const QString& path)
 {
+    // A pipe would block the open until something writes to it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw SQLite::Exception(utf8(path) + " is not a regular file");
     SQLite::Database db(utf8(path), SQLite::OPEN_READONLY);
     configure(db);
     sqlite3* h = db.getHandle();

@@ -34,7 +34,7 @@ SQLite::Database openWrite(const QString& path);
 // An existing database of the application folder, for reading.
 SQLite::Database openRead(const QString& path);
 // A file the user picked: read-only, defensive, no trusted schema. Throws when the
-// file is not a database.
+// file is not a regular file or not a database.
 SQLite::Database openUntrusted(const QString& path);
 
 // The first table of a file the user picked with a field whose values the file need not hold,

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace tavro;
 using tavro::test::AppFolder;
 using tavro::test::exec;
@@ -299,6 +301,17 @@ TEST_F(ProjectFileTest, UnreadableFilesSayWhatWasMissing)
             EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM WiFi"), 1);
         }
     }
+}
+
+TEST_F(ProjectFileTest, APipeIsNotReadAsAProject)
+{
+    // Opening a pipe for reading waits for a writer: the import would never end.
+    const QString pipe = QDir(app.dir()).filePath(QStringLiteral("pipe.rml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const ProjectOpenResult r = Open_RML_File(s(), pipe);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.error, QStringLiteral("\"pipe.rml\" could not be read as a TAVRO Configuration File: the file is not a "
+                                      "database.\r\nNothing was imported."));
 }
 
 TEST_F(ProjectFileTest, OpenAsksForTheFileInTheApplicationFolder)
