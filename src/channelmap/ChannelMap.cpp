@@ -22,24 +22,32 @@ const char* const kRFColumns = "Logical, Physical, Major, Minor, label, logo_num
 const char* const kIPColumns =
     "Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, Src_Addr, label, logo_num, logo_text, Attrib, RestrictZones";
 
-ChannelRow decode(SQLite::Statement& q, MapKind kind)
+// A row's numbers are read as stored: a field that holds anything but a whole number of its
+// range throws db::ValueError naming the table, the channel and the field.
+ChannelRow decode(SQLite::Statement& q, MapKind kind, const QString& table)
 {
     ChannelRow r;
     int i = 0;
-    r.Logical = q.getColumn(i++).getInt();
+    r.Logical = static_cast<int>(db::wholeNumber(q.getColumn(i++), QStringLiteral("%1: a logical channel").arg(table)));
+    const auto number = [&](long long low = INT_MIN, long long high = INT_MAX) {
+        const SQLite::Column c = q.getColumn(i++);
+        const QString what =
+            QStringLiteral("%1: the %2 of logical channel %3").arg(table, QString::fromUtf8(c.getName())).arg(r.Logical);
+        return db::wholeNumber(c, what, 0, low, high);
+    };
     if (kind == MapKind::RF) {
-        r.Physical = q.getColumn(i++).getInt();
-        r.Major = q.getColumn(i++).getInt();
-        r.Minor = q.getColumn(i++).getInt();
+        r.Physical = static_cast<int>(number());
+        r.Major = static_cast<int>(number());
+        r.Minor = static_cast<int>(number());
     } else {
         r.Broadcast = db::text(q.getColumn(i++));
         r.IP_Addr = db::text(q.getColumn(i++));
-        r.Port_Addr = static_cast<long>(q.getColumn(i++).getInt64());
-        r.Prog_Num = static_cast<long>(q.getColumn(i++).getInt64());
+        r.Port_Addr = static_cast<long>(number(LLONG_MIN, LLONG_MAX));
+        r.Prog_Num = static_cast<long>(number(LLONG_MIN, LLONG_MAX));
         r.Src_Addr = db::text(q.getColumn(i++));
     }
     r.label = fullText(q.getColumn(i++));
-    r.logo_num = q.getColumn(i++).getInt();
+    r.logo_num = static_cast<int>(number());
     r.logo_text = fullText(q.getColumn(i++));
     r.Attrib = db::text(q.getColumn(i++));
     r.RestrictZones = db::text(q.getColumn(i++));
@@ -55,7 +63,7 @@ std::vector<ChannelRow> readRows(const QString& dbPath, const QString& table, Ma
         q.bind(1, *logical);
     std::vector<ChannelRow> rows;
     while (q.executeStep())
-        rows.push_back(decode(q, kind));
+        rows.push_back(decode(q, kind, table));
     return rows;
 }
 

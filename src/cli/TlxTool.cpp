@@ -113,6 +113,10 @@ QString databaseProblem(const QString& path, std::initializer_list<const char*> 
         q.executeStep();
         if (q.getColumn(0).getInt() > 0)
             return QStringLiteral("%1 holds triggers, which a TAVRO database never has").arg(path);
+        if (const auto table = db::unheldFieldTable(db))
+            return QStringLiteral("%1 has fields whose values the file does not hold in its table %2, which a TAVRO "
+                                  "database never has")
+                .arg(path, *table);
     } catch (const SQLite::Exception& e) {
         return QStringLiteral("%1 is not a usable database (%2)").arg(path, QString::fromUtf8(e.what()));
     }

@@ -24,11 +24,17 @@ struct ProjectProblem {
 
 SQLite::Database openProject(const Session& s)
 {
+    std::optional<SQLite::Database> db;
     try {
-        return db::openUntrusted(s.project.Project_Path);
+        db.emplace(db::openUntrusted(s.project.Project_Path));
     } catch (const SQLite::Exception&) {
         throw ProjectProblem{QStringLiteral("the file is not a database")};
     }
+    if (const auto table = db::unheldFieldTable(*db))
+        throw ProjectProblem{QStringLiteral("its table \"%1\" has fields whose values the file does not hold, which a "
+                                            "TAVRO Configuration File never has")
+                                 .arg(*table)};
+    return std::move(*db);
 }
 
 // The stored name of a project table, checked to hold `fields`.
@@ -120,6 +126,8 @@ QString runStep(Step step)
         return {};
     } catch (const ProjectProblem& p) {
         return p.text;
+    } catch (const db::ValueError& e) {
+        return QString::fromUtf8(e.what());
     } catch (const SQLite::Exception& e) {
         return QStringLiteral("reading it failed (%1)").arg(QString::fromUtf8(e.what()));
     }
@@ -142,6 +150,13 @@ QString Open_Copy_Channels(Session& s)
                 std::vector<Value> row;
                 for (int i = 0; i < 8; ++i)
                     row.emplace_back(q.getColumn(i));
+                // Logical, Physical, Major, Minor and logo_num: whole numbers, as the maps keep them.
+                db::wholeNumber(q.getColumn(0), QStringLiteral("a logical channel of its RF channel map"));
+                for (int i = 1; i < 5; ++i) {
+                    db::wholeNumber(q.getColumn(i), QStringLiteral("the %1 of logical channel %2 in its RF channel map")
+                                                        .arg(QString::fromUtf8(q.getColumnName(i)))
+                                                        .arg(row[0].number));
+                }
                 if (row[0].type != SQLITE_NULL && !logicals.insert(row[0].number).second)
                     throw ProjectProblem{QStringLiteral("its RF channel map holds logical channel %1 twice").arg(row[0].number)};
                 rows.push_back(std::move(row));

@@ -1,5 +1,6 @@
 #include "store/Db.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -25,6 +26,19 @@ std::optional<QString> optText(const SQLite::Column& c)
     return QString::fromStdString(c.getString());
 }
 
+long long wholeNumber(const SQLite::Column& c, const QString& what, long long null, long long low, long long high)
+{
+    if (c.isNull())
+        return null;
+    if (!c.isInteger())
+        throw ValueError(
+            QStringLiteral("%1 holds \"%2\", which is not a whole number").arg(what, QString::fromStdString(c.getString())));
+    const long long v = c.getInt64();
+    if (v < low || v > high)
+        throw ValueError(QStringLiteral("%1 holds %2, which is outside %3 to %4").arg(what).arg(v).arg(low).arg(high));
+    return v;
+}
+
 static void configure(SQLite::Database& db)
 {
     db.setBusyTimeout(2000);
@@ -46,6 +60,10 @@ SQLite::Database openRead(const QString& path)
 
 SQLite::Database openUntrusted(const QString& path)
 {
+    // A pipe would block the open until something writes to it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw SQLite::Exception(utf8(path) + " is not a regular file");
     SQLite::Database db(utf8(path), SQLite::OPEN_READONLY);
     configure(db);
     sqlite3* h = db.getHandle();
@@ -56,6 +74,15 @@ SQLite::Database openUntrusted(const QString& path)
     // Reading the schema here turns "not a database" into an exception at once.
     db.exec("SELECT count(*) FROM sqlite_master");
     return db;
+}
+
+std::optional<QString> unheldFieldTable(SQLite::Database& db)
+{
+    SQLite::Statement q(db, "SELECT m.name FROM sqlite_master AS m, pragma_table_xinfo(m.name) AS f "
+                            "WHERE m.type = 'table' AND (f.hidden = 2 OR length(f.dflt_value) > 1000) LIMIT 1");
+    if (q.executeStep())
+        return text(q.getColumn(0));
+    return std::nullopt;
 }
 
 std::string quoteIdent(const QString& name)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -16,13 +17,31 @@ QString text(const SQLite::Column& c);
 std::optional<int> optInt(const SQLite::Column& c);
 std::optional<QString> optText(const SQLite::Column& c);
 
+// A numeric field that holds text, a real, a blob or a number out of range. The text names
+// the field and the value.
+class ValueError : public SQLite::Exception {
+public:
+    explicit ValueError(const QString& what) : SQLite::Exception(utf8(what)) {}
+};
+// The whole number a numeric field holds, `null` for Null. Anything else, or a number outside
+// `low` to `high`, throws ValueError naming the field as `what`: a value is never read as
+// another number.
+long long wholeNumber(const SQLite::Column& c, const QString& what, long long null = 0, long long low = INT_MIN,
+                      long long high = INT_MAX);
+
 // An existing database of the application folder, for reading and writing.
 SQLite::Database openWrite(const QString& path);
 // An existing database of the application folder, for reading.
 SQLite::Database openRead(const QString& path);
 // A file the user picked: read-only, defensive, no trusted schema. Throws when the
-// file is not a database.
+// file is not a regular file or not a database.
 SQLite::Database openUntrusted(const QString& path);
+
+// The first table of a file the user picked with a field whose values the file need not hold,
+// or nothing: a field computed when it is read (a virtual generated column), or one with a
+// default of more than 1000 characters (which every row stored before the field was added
+// reads). A small file could make every read produce huge values, so these files are refused.
+std::optional<QString> unheldFieldTable(SQLite::Database& db);
 
 // Quotes a name as an SQL identifier.
 std::string quoteIdent(const QString& name);

@@ -150,6 +150,32 @@ std::optional<TlxReport> mapIn(Session& s, const DecodedMap& m)
     return std::nullopt;
 }
 
+// Why the list's text forms cannot keep a profile's bonus or Wi-Fi packet as it is, or an
+// empty text: a blank inside a bonus text or a 0x00 byte inside a Wi-Fi key would be read back
+// as a separator, splitting the text into further values or zones; the list reads a category 0
+// as one number without a count, so the count and values of its record would become a further
+// record.
+QString unkeepableText(const Frame* bonus, const Frame* wifi)
+{
+    if (bonus) {
+        for (const tlx::CategoryRecord& r : tlx::Category_Records(bonus->payload)) {
+            if (r.category == 0)
+                return QStringLiteral("it holds a record of bonus category 0");
+            if (r.text.contains(' '))
+                return QStringLiteral("the text \"%1\" of bonus category %2 holds a blank")
+                    .arg(QString::fromLatin1(r.text.data(), r.text.size()))
+                    .arg(r.category);
+        }
+    }
+    if (wifi) {
+        for (const tlx::WiFiEntry& e : tlx::WiFi_Entries(wifi->payload)) {
+            if (e.security != 0 && e.key.contains('\0'))
+                return QStringLiteral("the key of Wi-Fi zone %1 holds a 0x00 byte").arg(e.zone);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<TlxReport> TLX_RF_Channel_Map_In(Session& s)
@@ -181,9 +207,7 @@ TlxCopy TLX_Profile_In(Session& s, const ContentsItem& item)
     const int c = p->chassis;
     const int v = p->version;
     const int z = p->zone < 0 ? 0 : p->zone;
-    out.copied = true;
-    out.flashKeys = {List_Key(p->type, c, v, z)};
-    out.setupList = p->type == tlx::kSetup || p->type == tlx::kSetupZoned;
+    const bool setupList = p->type == tlx::kSetup || p->type == tlx::kSetupZoned;
 
     // The profile's bonus values and Wi-Fi zones become exactly the file's: rows the list held
     // for this key before go, also when the file has no such packet. The bonus packet comes
@@ -192,18 +216,28 @@ TlxCopy TLX_Profile_In(Session& s, const ContentsItem& item)
     const bool zoneless = p->type == tlx::kIMProfile;
     const Frame* bonus = nullptr;
     const Frame* wifi = nullptr;
-    if (!out.setupList) {
+    if (!setupList) {
         bonus = tlx::Find_Frame(frames, zoneless ? tlx::kBonus : tlx::kBonusZoned, c, v, zoneless ? -1 : z);
         if (bonus && Model_Templates(s, c, v).bonusTemplate.isEmpty())
             bonus = nullptr;
         if (!zoneless)
             wifi = tlx::Find_Frame(frames, tlx::kWiFi, c, v, z);
     }
+    const QString key = List_Key(p->type, c, v, z);
+    if (const QString why = unkeepableText(bonus, wifi); !why.isEmpty()) {
+        out.problem = TlxReport{kAppTitle, QStringLiteral("The profile %1 of this TLX file cannot be kept in the TAVRO "
+                                                          "Configuration List: %2.\nThe profile was not copied.")
+                                               .arg(key, why)};
+        return out;
+    }
+    out.copied = true;
+    out.flashKeys = {key};
+    out.setupList = setupList;
 
     SQLite::Database db = db::openWrite(s.paths.list);
     SQLite::Transaction tr(db);
     listdb::removeKey(db, listItem(p->type, c, v, z));
-    if (out.setupList) {
+    if (setupList) {
         addPacketRow(db, "Setup_Menu", *p, z, tlx::Bytes_Text(p->payload));
     } else {
         addPacketRow(db, "Installer_Menu", *p, z, tlx::Bytes_Text(p->payload));

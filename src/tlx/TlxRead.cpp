@@ -97,6 +97,8 @@ TlxOpen Open_TLX_File(Session& s, const QString& path)
     QString problem;
     if (info.isDir())
         problem = QStringLiteral("it is a folder");
+    else if (info.exists() && !info.isFile())
+        problem = QStringLiteral("it is not a regular file"); // a device or a pipe may never end
     else if (!f.open(QIODevice::ReadOnly))
         problem = f.errorString();
     else {

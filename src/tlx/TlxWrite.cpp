@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <set>
+
 namespace tavro {
 
 using tlx::EncodeError;
@@ -31,13 +33,18 @@ std::vector<PacketRow> readPacketRows(Session& s, const char* table)
     SQLite::Statement q(db, std::string("SELECT PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data FROM ") + table +
                                 " ORDER BY ChassisID, PTCNVRAMver, Zone, rowid");
     std::vector<PacketRow> rows;
+    const auto number = [&](int i) {
+        const SQLite::Column c = q.getColumn(i);
+        return db::wholeNumber(c, QStringLiteral("%1: a %2").arg(QLatin1String(table), QString::fromUtf8(c.getName())), 0,
+                               LLONG_MIN, LLONG_MAX);
+    };
     while (q.executeStep()) {
         PacketRow r;
-        r.PacketType = q.getColumn(0).getInt64();
-        r.ChassisID = q.getColumn(1).getInt64();
-        r.PTCNVRAMver = q.getColumn(2).getInt64();
-        r.Zone = q.getColumn(3).getInt64();
-        r.DataLength = q.getColumn(4).getInt64();
+        r.PacketType = number(0);
+        r.ChassisID = number(1);
+        r.PTCNVRAMver = number(2);
+        r.Zone = number(3);
+        r.DataLength = number(4);
         // The whole text: Wi-Fi data holds 0x00 separators.
         r.Data = QString::fromUtf8(q.getColumn(5).getString());
         rows.push_back(std::move(r));
@@ -100,8 +107,12 @@ std::vector<TlxPacket> mapPacket(int type, const std::vector<ChannelRow>& rows, 
     if (rows.empty())
         return {};
     QByteArray data;
+    std::set<int> logicals;
     for (const ChannelRow& r : rows) {
         const QString what = QStringLiteral("%1 channel %2").arg(QLatin1String(kind)).arg(r.Logical);
+        // A row without a logical channel is written as channel 0.
+        if (!logicals.insert(r.Logical).second)
+            failRow(what, QStringLiteral("the %1 channel map holds it more than once").arg(QLatin1String(kind)));
         data += payload(what, [&] { return ip ? tlx::Encode_IP_Entry(r, withSource) : tlx::Encode_RF_Entry(r); });
     }
     return {{type, data}};
@@ -257,6 +268,9 @@ TlxBuild Build_TLX_Image(Session& s)
     } catch (const EncodeError& e) {
         b = TlxBuild{};
         b.error = e.reason;
+    } catch (const db::ValueError& e) {
+        b = TlxBuild{};
+        b.error = QStringLiteral("The configuration list cannot be written: %1.").arg(QString::fromUtf8(e.what()));
     }
     return b;
 }

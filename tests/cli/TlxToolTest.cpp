@@ -178,6 +178,9 @@ TEST_F(ToolTest, UsageErrorsAndUnreadableFiles)
 {
     const QString list = listDb("list.mdb");
     exec(list, "CREATE TRIGGER t AFTER INSERT ON Setup_Menu BEGIN DELETE FROM RF_Channel_Map; END;");
+    // A field computed at every read: a small file could produce huge values.
+    const QString computed = listDb("computed.mdb");
+    exec(computed, "ALTER TABLE Setup_Menu ADD COLUMN Pad TEXT GENERATED ALWAYS AS (printf('%.*c', 1000, 'x')) VIRTUAL;");
     const QString zero = write("zero.tlx", tlx::Zero_Mapped_Channels_File());
     struct Case {
         QStringList args;
@@ -194,6 +197,9 @@ TEST_F(ToolTest, UsageErrorsAndUnreadableFiles)
         {{"dump", app.dir()}, "tavro-tlx: The file "},
         {{"build", zero, path("out.tlx")}, "tavro-tlx: ", "zero.tlx is not a usable database"},
         {{"import", zero, list}, "tavro-tlx: ", "list.mdb holds triggers"},
+        {{"build", computed, path("out.tlx")}, "tavro-tlx: ",
+         "computed.mdb has fields whose values the file does not hold in its table Setup_Menu, which a TAVRO database "
+         "never has"},
     };
     for (const Case& c : cases) {
         const ToolRun r = run(c.args);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace tavro;
 using tavro::test::AppFolder;
 using tavro::test::exec;
@@ -225,6 +227,29 @@ TEST_F(ProjectFileTest, UnreadableFilesSayWhatWasMissing)
         {"twice.rml", kNoChannels + "INSERT INTO Cannel_Map (Logical) VALUES (5), (5);",
          "\"twice.rml\" could not be read as a TAVRO Configuration File: its RF channel map holds logical channel 5 "
          "twice.\r\nNothing was imported.", false},
+        // Numbers that the working maps would read as other numbers.
+        {"physical.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (5, 'abc', 1, 1, 255, '', 'A', '');",
+         "\"physical.rml\" could not be read as a TAVRO Configuration File: the Physical of logical channel 5 in its RF "
+         "channel map holds \"abc\", which is not a whole number.\r\nNothing was imported.", false},
+        {"minor.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (5, 1, 1, 1.5, 255, '', 'A', '');",
+         "\"minor.rml\" could not be read as a TAVRO Configuration File: the Minor of logical channel 5 in its RF "
+         "channel map holds \"1.5\", which is not a whole number.\r\nNothing was imported.", false},
+        {"logical.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (4294967301, 1, 1, 1, 255, '', 'A', ''), "
+                                      "(5, 1, 1, 1, 255, '', 'B', '');",
+         "\"logical.rml\" could not be read as a TAVRO Configuration File: a logical channel of its RF channel map holds "
+         "4294967301, which is outside -2147483648 to 2147483647.\r\nNothing was imported.", false},
+        // Labels the file does not hold, computed at every read or the long default of a field
+        // added after the rows: a small file could produce huge values.
+        {"computed.rml", "CREATE TABLE Cannel_Map (Logical, Physical, Major, Minor, logo_num, logo_text, Attrib, "
+                         "label TEXT GENERATED ALWAYS AS (printf('%.*c', 1000, 'x')) VIRTUAL); "
+                         "INSERT INTO Cannel_Map (Logical) VALUES (12);" + rawTable(38, 0, 42, 11) + kInstall,
+         "\"computed.rml\" could not be read as a TAVRO Configuration File: its table \"Cannel_Map\" has fields whose "
+         "values the file does not hold, which a TAVRO Configuration File never has.\r\nNothing was imported.", false},
+        {"default.rml", "CREATE TABLE Cannel_Map (Logical, Physical, Major, Minor, logo_num, logo_text, Attrib); "
+                        "INSERT INTO Cannel_Map (Logical) VALUES (12); ALTER TABLE Cannel_Map ADD COLUMN label TEXT "
+                        "DEFAULT '" + std::string(1001, 'x') + "';" + rawTable(38, 0, 42, 11) + kInstall,
+         "\"default.rml\" could not be read as a TAVRO Configuration File: its table \"Cannel_Map\" has fields whose "
+         "values the file does not hold, which a TAVRO Configuration File never has.\r\nNothing was imported.", false},
         {"noraw.rml", kChannels + kInstall,
          "\"noraw.rml\" could not be read as a TAVRO Configuration File: it has no table \"raw\".\r\nIts RF channel map "
          "was imported, but not its Installer Menu values; the bonus values and Wi-Fi zones were cleared.", true},
@@ -276,6 +301,17 @@ TEST_F(ProjectFileTest, UnreadableFilesSayWhatWasMissing)
             EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM WiFi"), 1);
         }
     }
+}
+
+TEST_F(ProjectFileTest, APipeIsNotReadAsAProject)
+{
+    // Opening a pipe for reading waits for a writer: the import would never end.
+    const QString pipe = QDir(app.dir()).filePath(QStringLiteral("pipe.rml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const ProjectOpenResult r = Open_RML_File(s(), pipe);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.error, QStringLiteral("\"pipe.rml\" could not be read as a TAVRO Configuration File: the file is not a "
+                                      "database.\r\nNothing was imported."));
 }
 
 TEST_F(ProjectFileTest, OpenAsksForTheFileInTheApplicationFolder)

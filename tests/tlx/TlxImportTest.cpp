@@ -175,6 +175,40 @@ TEST_F(ImportTest, AZonedProfileBringsExactlyItsBonusAndWiFiPackets)
     EXPECT_EQ(rows("WiFi_Zones")[0], "9 64 255 1 10|1|5|AB|0");
 }
 
+TEST_F(ImportTest, AProfileWhoseTextsTheListCannotKeepIsNotCopied)
+{
+    // Read back from the list, the blank or the 0x00 byte would separate further values: category 3
+    // values 1 and 0 out of the category-9 text, a zone 2 out of zone 1's key; category 0, read as
+    // one number there, would leave category 3 with the values 7 and 7.
+    struct Case {
+        const char* name;
+        QByteArray packet;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"bonus text", packet(7, hex("5E 01 03 03 02 07 07 09 09") + QByteArray("x 3 2 1 0")),
+         "the text \"x 3 2 1 0\" of bonus category 9 holds a blank"},
+        {"category 0", packet(7, hex("5E 01 03 00 03 02 07 07")), "it holds a record of bonus category 0"},
+        {"Wi-Fi key", packet(9, hex("5E 01 03 01 0D 41 00 02") + QByteArray("k\0" "2\0" "4\0" "S\0" "0\0", 10)),
+         "the key of Wi-Fi zone 1 holds a 0x00 byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearList();
+        addPacketRow(list, "Installer_Menu", 11, 94, 1, 3, 131, numbers(9, 128));
+        const std::string before = databaseDump(list);
+        const std::vector<ContentsItem> items = open(tlxFile({profilePacket(11, 94, 1, 3, QByteArray(128, '\x05')), c.packet}));
+        const TlxCopy copy = Copy_Contents_Item(s, item(items, "11 94 1 3"));
+        EXPECT_FALSE(copy.copied);
+        ASSERT_TRUE(copy.problem.has_value());
+        EXPECT_EQ(copy.problem->title, QStringLiteral("TAVRO"));
+        EXPECT_EQ(copy.problem->text, QStringLiteral("The profile 11 94 1 3 of this TLX file cannot be kept in the TAVRO "
+                                                     "Configuration List: %1.\nThe profile was not copied.")
+                                          .arg(QString::fromUtf8(c.why)));
+        EXPECT_EQ(databaseDump(list), before);
+    }
+}
+
 TEST_F(ImportTest, ZonelessProfilesAndSetupEntries)
 {
     const std::vector<ContentsItem> items = open(tlxFile({

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace tavro;
 using namespace tavro::test;
 
@@ -244,6 +246,15 @@ TEST_F(ReadTest, OpenReadsChecksAndNamesTheFile)
     EXPECT_EQ(s.tlx.TLX_File_Name, QStringLiteral("lobby.tlx"));
     EXPECT_EQ(s.tlx.Packet_Count, 1);
     EXPECT_EQ(Open_TLX_File(s, app.dir()).status, TlxOpen::Unreadable);
+    // Reading a device or a pipe would not end: neither is read.
+    const QString pipe = QDir(app.dir()).filePath(QStringLiteral("pipe.tlx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& other : {QStringLiteral("/dev/zero"), pipe}) {
+        o = Open_TLX_File(s, other);
+        EXPECT_EQ(o.status, TlxOpen::Unreadable);
+        EXPECT_EQ(o.report.text, QStringLiteral("The file %1 cannot be read: it is not a regular file.").arg(other));
+    }
+    EXPECT_EQ(s.tlx.TLX_File_Name, QStringLiteral("lobby.tlx"));
 
     New_TLX_File(s);
     EXPECT_EQ(s.tlx.TLX_File_Name, QString());

@@ -227,6 +227,25 @@ TEST_F(WriteTest, AValueThatCannotBeWrittenFailsTheSaveAndLeavesEverythingAsItWa
          "Wi-Fi zone set 9 94 1 2: Wi-Fi zone 1 gives the entry length 9, but its SSID and key need 8."},
         {"UPDATE Setup_Menu SET Data = '1 x'",
          "TV Setup Menu entry 8 94 1 2: the value \"x\" is not a number from 0 to 255."},
+        // A numeric field holding text, a real or a number beyond the field is never read as another number.
+        {"UPDATE RF_Channel_Map SET Physical = 'abc'",
+         "The configuration list cannot be written: RF_Channel_Map: the Physical of logical channel 1 holds \"abc\", "
+         "which is not a whole number."},
+        {"UPDATE RF_Channel_Map SET Logical = 4294967297",
+         "The configuration list cannot be written: RF_Channel_Map: a logical channel holds 4294967297, which is outside "
+         "-2147483648 to 2147483647."},
+        {"UPDATE IP_Channel_Map SET Port_Addr = 5000.5",
+         "The configuration list cannot be written: IP_Channel_Map: the Port_Addr of logical channel 100 holds "
+         "\"5000.5\", which is not a whole number."},
+        {"UPDATE Installer_Menu SET ChassisID = '94x'",
+         "The configuration list cannot be written: Installer_Menu: a ChassisID holds \"94x\", which is not a whole "
+         "number."},
+        // A logical channel twice: a row without one is channel 0, and a list made elsewhere may lack the index.
+        {"INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num) VALUES (NULL, 2, 2, 1, 'A', 255), "
+         "(0, 3, 3, 1, 'B', 255)",
+         "RF channel 0: the RF channel map holds it more than once."},
+        {"DROP INDEX IP_Channel_Map_Logical; INSERT INTO IP_Channel_Map SELECT * FROM IP_Channel_Map",
+         "IP channel 100: the IP channel map holds it more than once."}, // last: the index stays dropped
     };
     const QString file = QDir(app.dir()).filePath(QStringLiteral("old.tlx"));
     for (const Case& c : cases) {
