@@ -591,14 +591,8 @@ void FileManagerWindow::Update_List_State()
 
 void FileManagerWindow::Deselect_Zone_Editing()
 {
-    for (QComboBox* c : {cboConfigZone_, cboTVSetupZone_}) {
-        filling_ = true;
-        c->setCurrentIndex(-1);
-        filling_ = false;
-        c->setEnabled(false);
-    }
-    lblConfigZone_->setEnabled(false);
-    lblTVSetupZone_->setEnabled(false);
+    Quiet_Zone_Combo(cboConfigZone_, lblConfigZone_);
+    Quiet_Zone_Combo(cboTVSetupZone_, lblTVSetupZone_);
     cmdConfig_Remove_Item_->setEnabled(false);
     cmdTVSetup_Remove_Item_->setEnabled(false);
     cmdChannel_Map_LT_Arrows_->setEnabled(false);
@@ -616,6 +610,16 @@ void FileManagerWindow::Fill_Zone_Combo(QComboBox* combo, const std::vector<int>
     combo->setEnabled(enabled);
 }
 
+void FileManagerWindow::Quiet_Zone_Combo(QComboBox* combo, QLabel* label)
+{
+    filling_ = true;
+    combo->setCurrentIndex(-1);
+    filling_ = false;
+    combo->setEnabled(false);
+    if (label)
+        label->setEnabled(false);
+}
+
 void FileManagerWindow::Config_Item_Clicked(QTreeWidgetItem* item)
 {
     if (!item)
@@ -628,21 +632,13 @@ void FileManagerWindow::Config_Item_Clicked(QTreeWidgetItem* item)
     s_.list.Selected = *id;
     lvwTVSetup_->clearSelection();
     lvwTVSetup_->setCurrentItem(nullptr);
-    filling_ = true;
-    cboTVSetupZone_->setCurrentIndex(-1);
-    filling_ = false;
-    cboTVSetupZone_->setEnabled(false);
-    lblTVSetupZone_->setEnabled(false);
+    Quiet_Zone_Combo(cboTVSetupZone_, lblTVSetupZone_);
 
     switch (id->type) {
     case 1:
     case 10:
         // A map has no zone: the Edit Zone left by a profile clicked before goes quiet.
-        filling_ = true;
-        cboConfigZone_->setCurrentIndex(-1);
-        filling_ = false;
-        cboConfigZone_->setEnabled(false);
-        lblConfigZone_->setEnabled(false);
+        Quiet_Zone_Combo(cboConfigZone_, lblConfigZone_);
         cmdInstall_LT_Arrows_->setEnabled(false);
         cmdChannel_Map_LT_Arrows_->setEnabled(true);
         break;
@@ -719,11 +715,7 @@ void FileManagerWindow::Setup_Item_Clicked(QTreeWidgetItem* item)
     lvwConfigList_->setCurrentItem(nullptr);
     cmdChannel_Map_LT_Arrows_->setEnabled(false);
     cmdInstall_LT_Arrows_->setEnabled(false);
-    filling_ = true;
-    cboConfigZone_->setCurrentIndex(-1);
-    filling_ = false;
-    cboConfigZone_->setEnabled(false);
-    lblConfigZone_->setEnabled(false);
+    Quiet_Zone_Combo(cboConfigZone_, lblConfigZone_);
     if (id->type == 8) {
         Fill_Zone_Combo(cboTVSetupZone_, Free_Zones(s_, QStringLiteral("Setup_Menu"), *id), id->zone, true);
         lblTVSetupZone_->setEnabled(true);
@@ -740,11 +732,7 @@ void FileManagerWindow::Setup_Item_Double_Clicked()
     lvwTVSetup_->clearSelection();
     lvwTVSetup_->setCurrentItem(nullptr);
     cmdTVSetup_Remove_Item_->setEnabled(false);
-    filling_ = true;
-    cboTVSetupZone_->setCurrentIndex(-1);
-    filling_ = false;
-    cboTVSetupZone_->setEnabled(false);
-    lblTVSetupZone_->setEnabled(false);
+    Quiet_Zone_Combo(cboTVSetupZone_, lblTVSetupZone_);
 }
 
 void FileManagerWindow::Setup_Zone_Chosen(int index)
@@ -829,12 +817,8 @@ void FileManagerWindow::TLX_Item_Clicked(QTreeWidgetItem* item)
     tlxItemClicked_ = true;
     cmdConfig_Remove_Item_->setEnabled(false);
     cmdTVSetup_Remove_Item_->setEnabled(false);
-    for (QComboBox* c : {cboConfigZone_, cboTVSetupZone_}) {
-        filling_ = true;
-        c->setCurrentIndex(-1);
-        filling_ = false;
-        c->setEnabled(false);
-    }
+    Quiet_Zone_Combo(cboConfigZone_, nullptr);
+    Quiet_Zone_Combo(cboTVSetupZone_, nullptr);
 }
 
 void FileManagerWindow::TLX_Item_Double_Clicked()

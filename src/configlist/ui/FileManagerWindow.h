@@ -72,6 +72,8 @@ private:
     void Flash_Item(QTreeWidget* list, const QString& key);
     void Flash_Labels(std::initializer_list<QLabel*> labels);
     void Fill_Zone_Combo(QComboBox* combo, const std::vector<int>& zones, int current, bool enabled);
+    // An Edit Zone box with nothing chosen and disabled, with its label when given.
+    void Quiet_Zone_Combo(QComboBox* combo, QLabel* label);
 
     QGroupBox* buildChannelMapFrame();
     QGroupBox* buildInstallerFrame();
