@@ -1,24 +1,135 @@
 #include "installer/ui/InstallerWindow.h"
 
+#include "installer/MenuCatalogue.h"
 #include "installer/WorkingProfile.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "store/StoreUtils.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include <algorithm>
 
 namespace tavro {
 
+using im::ControlType;
+
+namespace {
+
+// Index entries that sit on the page of their frame instead of the Index page.
+struct EntryElsewhere {
+    int item;
+    im::Page page;
+};
+constexpr EntryElsewhere kEntriesElsewhere[] = {{12, im::Page::Hospital}, {25, im::Page::Hospital}, {75, im::Page::MpiIo}};
+
+// Bonus frames whose Index entry selects no page.
+constexpr int kBonusEntriesWithoutPage[] = {8};
+
+// The tallest a page's content may be before its frames go into another column.
+constexpr int kPageHeight = 560;
+constexpr int kMaxColumns = 4;
+
+QString arrayName(const QString& name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+// The picture that marks a value differing from its default: a small red disc with a
+// white bar.
+QPixmap markPicture()
+{
+    QPixmap pm(14, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 0, 0), 1));
+    p.setBrush(QColor(220, 30, 40));
+    p.drawEllipse(QRectF(0.5, 0.5, 13, 13));
+    p.fillRect(QRectF(6, 3, 2, 5), Qt::white);
+    p.fillRect(QRectF(6, 9.5, 2, 2), Qt::white);
+    return pm;
+}
+
+const QColor kActiveBack(241, 235, 220);
+const QColor kInactiveBack(227, 220, 200);
+const QColor kMarkedBack(255, 176, 179);
+
+// Lays frames out in columns, in order from top to bottom and left to right, using as few
+// columns as keep each column within the page height.
+void flowFrames(QWidget* content, const std::vector<QWidget*>& frames)
+{
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->setSpacing(6);
+    int total = 0;
+    for (QWidget* f : frames)
+        total += f->sizeHint().height() + 6;
+    const int columns = std::clamp((total + kPageHeight - 1) / kPageHeight, 1, kMaxColumns);
+    const int perColumn = (total + columns - 1) / columns;
+    QVBoxLayout* col = nullptr;
+    int used = 0;
+    int made = 0;
+    for (QWidget* f : frames) {
+        const int h = f->sizeHint().height() + 6;
+        if (!col || (used > 0 && used + h > perColumn + h / 2 && made < columns)) {
+            if (col)
+                col->addStretch(1);
+            col = new QVBoxLayout;
+            col->setSpacing(6);
+            row->addLayout(col, 1);
+            used = 0;
+            ++made;
+        }
+        col->addWidget(f);
+        used += h;
+    }
+    if (col)
+        col->addStretch(1);
+    for (; made < columns; ++made)
+        row->addStretch(1);
+}
+
+} // namespace
+
+void IndexEntry::mousePressEvent(QMouseEvent* e)
+{
+    QLabel::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+}
+
 InstallerWindow::InstallerWindow(Shell& shell) : shell_(shell), s_(shell.session())
 {
-    s_.shell.Switching_Install = false;
     setObjectName(QStringLiteral("frmInstall"));
     setWindowTitle(QStringLiteral("TAVRO Installer Menu Configuration Utility"));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    buildMenus();
+    buildPages();
+    connectHandlers();
+    Window_Start();
+}
+
+void InstallerWindow::buildMenus()
+{
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
     mnuNew_ = Shell::addEntry(file, "MnuNew", QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -38,27 +149,46 @@ InstallerWindow::InstallerWindow(Shell& shell) : shell_(shell), s_(shell.session
     trouble->setObjectName(QStringLiteral("MnuTroubleshooting"));
     mnuMarkNonDefault_ = Shell::addEntry(trouble, "MnuMarkNonDefault", QStringLiteral("Mark when NOT the default"), {});
     mnuMarkNonDefault_->setCheckable(true);
-    mnuMarkNonDefault_->setChecked(s_.profile.Mark_Non_Default);
     QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
 
-    connect(mnuNew_, &QAction::triggered, this, [this] {
-        Reset_All(s_);
-        Check_Install_Status();
-    });
-    connect(open, &QAction::triggered, this, [this] {
-        if (!shell_.Open_Project())
-            return;
-        s_.profile.WiFiZones = false;
-        Check_Install_Status();
-    });
+    connect(mnuNew_, &QAction::triggered, this, &InstallerWindow::New_Profile);
+    connect(open, &QAction::triggered, this, &InstallerWindow::Open_Profile);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(toFileMgr, &QAction::triggered, this, [this] { shell_.Show_File_Manager(this); });
     connect(toMap, &QAction::triggered, this, [this] { shell_.Show_Channel_Map(this); });
-    connect(mnuMarkNonDefault_, &QAction::toggled, this, [this](bool on) { s_.profile.Mark_Non_Default = on; });
+    // The check flips before `triggered` reaches us; the toggle works from the state it had.
+    connect(mnuMarkNonDefault_, &QAction::triggered, this, [this](bool) { Toggle_Mark_Non_Default(); });
     connect(about, &QAction::triggered, this, [this] { shell_.About(); });
+}
 
+void InstallerWindow::registerControl(QWidget* w)
+{
+    controls_.insert(w->objectName(), w);
+}
+
+QWidget* InstallerWindow::member(const QString& name, int index) const
+{
+    return controls_.value(arrayName(name, index));
+}
+
+QLabel* InstallerWindow::indexEntry(int item) const
+{
+    return ctl<QLabel>(arrayName(QStringLiteral("txtIndex"), item));
+}
+
+QLabel* InstallerWindow::bonusIndexEntry(int frame) const
+{
+    return ctl<QLabel>(arrayName(QStringLiteral("txtBonusIndex"), frame));
+}
+
+void InstallerWindow::buildPages()
+{
     auto* central = new QWidget(this);
-    auto* grid = new QGridLayout(central);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(6, 4, 6, 6);
+    outer->setSpacing(4);
+
+    auto* status = new QGridLayout;
     auto* lblChassis = new QLabel(QStringLiteral("Chassis:"), central);
     lblChassis->setObjectName(QStringLiteral("lblChassis"));
     lblChassisText_ = new QLabel(central);
@@ -67,17 +197,540 @@ InstallerWindow::InstallerWindow(Shell& shell) : shell_(shell), s_(shell.session
     lblRMLFile->setObjectName(QStringLiteral("lblRMLFile"));
     lblRMLFileText_ = new QLabel(central);
     lblRMLFileText_->setObjectName(QStringLiteral("lblRMLFileText"));
-    grid->addWidget(lblChassis, 0, 0);
-    grid->addWidget(lblChassisText_, 0, 1);
-    grid->addWidget(lblRMLFile, 1, 0);
-    grid->addWidget(lblRMLFileText_, 1, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    cmdRestoreDefaults_ = new QPushButton(QStringLiteral("Restore Defaults"), central);
+    cmdRestoreDefaults_->setObjectName(QStringLiteral("cmdRestoreDefaults"));
+    connect(cmdRestoreDefaults_, &QPushButton::clicked, this, &InstallerWindow::Restore_Defaults);
+    status->addWidget(lblChassis, 0, 0);
+    status->addWidget(lblChassisText_, 0, 1);
+    status->addWidget(lblRMLFile, 0, 2);
+    status->addWidget(lblRMLFileText_, 0, 3);
+    status->addWidget(cmdRestoreDefaults_, 0, 4);
+    status->setColumnStretch(1, 2);
+    status->setColumnStretch(3, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblChassis, lblChassisText_, lblRMLFile, lblRMLFileText_, cmdRestoreDefaults_})
+        registerControl(w);
+
+    tabRTF_ = new QTabBar(central);
+    tabRTF_->setObjectName(QStringLiteral("tabRTF"));
+    tabRTF_->setExpanding(false);
+    tabRTF_->setDrawBase(true);
+    registerControl(tabRTF_);
+    pages_ = new QStackedWidget(central);
+    pages_->setObjectName(QStringLiteral("stkPages"));
+    pages_->setFrameShape(QFrame::StyledPanel);
+    outer->addLayout(status);
+    outer->addWidget(tabRTF_);
+    outer->addWidget(pages_, 1);
     setCentralWidget(central);
 
+    // Frames per page, in catalogue order: items first, then bonus frames.
+    std::vector<std::vector<QWidget*>> onPage(im::kPageCount);
+    for (int p = 0; p < im::kPageCount; ++p) {
+        auto* page = new QWidget;
+        page->setObjectName(arrayName(QStringLiteral("fraTab"), p));
+        registerControl(page);
+        if (p < im::kPageCount - 1)
+            tabRTF_->addTab(im::Page_Caption(static_cast<im::Page>(p)));
+    }
+    for (const EntryElsewhere& e : kEntriesElsewhere) {
+        const im::MenuItem* m = im::Find_Menu_Item(e.item);
+        if (!m || m->indexText.isEmpty())
+            continue;
+        auto* entry = new IndexEntry(m->indexText);
+        entry->setObjectName(arrayName(QStringLiteral("txtIndex"), m->number));
+        registerControl(entry);
+        onPage[static_cast<std::size_t>(e.page)].push_back(entry);
+    }
+    for (const im::MenuItem& m : im::Menu_Items()) {
+        if (m.frameItem != 0)
+            continue; // shown in the frame of another item
+        onPage[static_cast<std::size_t>(m.page)].push_back(buildItemFrame(m));
+    }
+    // Controls of items shown in another item's frame.
+    for (const im::MenuItem& m : im::Menu_Items()) {
+        if (m.frameItem == 0)
+            continue;
+        if (auto* host = ctl<QGroupBox>(arrayName(QStringLiteral("fraMenuItem"), m.frameItem)))
+            buildControls(host->findChild<QWidget*>(QStringLiteral("body")), m.controls, nullptr);
+    }
+    for (const im::BonusFrame& f : im::Bonus_Frames())
+        onPage[static_cast<std::size_t>(f.page)].push_back(buildBonusFrame(f));
+
+    buildIndexPage();
+    for (int p = 1; p < im::kPageCount; ++p) {
+        auto* page = ctl<QWidget>(arrayName(QStringLiteral("fraTab"), p));
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new QScrollArea(page);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto* content = new QWidget;
+        flowFrames(content, onPage[static_cast<std::size_t>(p)]);
+        scroll->setWidget(content);
+        pageLayout->addWidget(scroll);
+    }
+    for (int p = 0; p < im::kPageCount; ++p)
+        pages_->addWidget(ctl<QWidget>(arrayName(QStringLiteral("fraTab"), p)));
+
+    connect(tabRTF_, &QTabBar::currentChanged, this, [this](int tab) { Show_Page(tab); });
+}
+
+QGroupBox* InstallerWindow::buildItemFrame(const im::MenuItem& item)
+{
+    auto* frame = new QGroupBox(item.title);
+    frame->setObjectName(arrayName(QStringLiteral("fraMenuItem"), item.number));
+    frame->setToolTip(item.tooltip);
+    registerControl(frame);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 4, 4, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    auto* body = new QWidget(frame);
+    body->setObjectName(QStringLiteral("body"));
+    new QVBoxLayout(body);
+    body->layout()->setContentsMargins(0, 0, 0, 0);
+    body->layout()->setSpacing(2);
+    auto* mark = new QLabel(frame);
+    mark->setObjectName(arrayName(QStringLiteral("imgDefault"), item.number));
+    mark->setPixmap(markPicture());
+    mark->setToolTip(QStringLiteral("Differs from the chassis default"));
+    mark->hide();
+    registerControl(mark);
+    grid->addWidget(body, 0, 0);
+    grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
+    buildControls(body, item.controls, frame);
+    return frame;
+}
+
+QGroupBox* InstallerWindow::buildBonusFrame(const im::BonusFrame& f)
+{
+    auto* frame = new QGroupBox(f.title);
+    frame->setObjectName(arrayName(QStringLiteral("fraBonusItem"), f.frame));
+    frame->setToolTip(f.tooltip);
+    registerControl(frame);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 4, 4, 4);
+    auto* body = new QWidget(frame);
+    body->setObjectName(QStringLiteral("body"));
+    new QVBoxLayout(body);
+    body->layout()->setContentsMargins(0, 0, 0, 0);
+    body->layout()->setSpacing(2);
+    auto* mark = new QLabel(frame);
+    mark->setObjectName(arrayName(QStringLiteral("imgBonusDefault"), f.frame));
+    mark->setPixmap(markPicture());
+    mark->setToolTip(QStringLiteral("Differs from the chassis default"));
+    mark->hide();
+    registerControl(mark);
+    grid->addWidget(body, 0, 0);
+    grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
+    buildControls(body, f.controls, frame);
+    return frame;
+}
+
+// Places the controls of one item or bonus frame into `body` in catalogue order. Small
+// controls (labels, boxes, combos, sliders) share a row while it stays narrow; groups,
+// lists and sub-frames take rows of their own. A control naming a sub-frame as its parent
+// goes into that sub-frame.
+void InstallerWindow::buildControls(QWidget* body, const std::vector<im::Control>& controls, QWidget*)
+{
+    if (!body)
+        return;
+    // Labels that head members of a group are placed with the group.
+    QStringList headings;
+    for (const im::Control& c : controls)
+        for (const im::Member& m : c.members)
+            if (!m.group.isEmpty())
+                headings << m.group;
+
+    QHash<QString, QWidget*> subFrames;
+    QHash<QWidget*, QHBoxLayout*> openRow;
+    QHash<QWidget*, int> rowWidth;
+    auto containerOf = [&](const im::Control& c) -> QWidget* {
+        if (!c.parent.isEmpty() && subFrames.contains(c.parent))
+            return subFrames.value(c.parent);
+        return body;
+    };
+    auto place = [&](QWidget* holder, QWidget* w, bool small) {
+        auto* box = static_cast<QVBoxLayout*>(holder->layout());
+        if (!small) {
+            openRow.remove(holder);
+            box->addWidget(w);
+            return;
+        }
+        const int width = w->sizeHint().width();
+        QHBoxLayout* row = openRow.value(holder);
+        if (!row || rowWidth.value(holder) + width > 300) {
+            row = new QHBoxLayout;
+            row->setSpacing(4);
+            box->addLayout(row);
+            openRow.insert(holder, row);
+            rowWidth.insert(holder, 0);
+        }
+        // Keep the row's stretch at its end.
+        if (row->count() > 0 && row->itemAt(row->count() - 1)->spacerItem())
+            delete row->takeAt(row->count() - 1);
+        row->addWidget(w);
+        row->addStretch(1);
+        rowWidth[holder] += width + 4;
+    };
+
+    for (const im::Control& c : controls) {
+        if (c.type == ControlType::Label && headings.contains(c.caption))
+            continue; // built with its group
+        QWidget* holder = containerOf(c);
+        if (c.type == ControlType::SubFrame) {
+            auto* sub = new QGroupBox(c.caption, holder);
+            sub->setObjectName(c.name);
+            sub->setToolTip(c.tooltip);
+            auto* lay = new QVBoxLayout(sub);
+            lay->setContentsMargins(6, 2, 4, 4);
+            lay->setSpacing(2);
+            registerControl(sub);
+            subFrames.insert(c.name, sub);
+            place(holder, sub, false);
+            continue;
+        }
+        if (c.count > 0) {
+            // An array of boxes or combos in one row.
+            auto* strip = new QWidget(holder);
+            auto* lay = new QHBoxLayout(strip);
+            lay->setContentsMargins(0, 0, 0, 0);
+            lay->setSpacing(3);
+            for (int i = 0; i < c.count; ++i) {
+                im::Control one = c;
+                one.count = 0;
+                one.name = arrayName(c.name, i);
+                lay->addWidget(buildControl(one, strip));
+            }
+            lay->addStretch(1);
+            place(holder, strip, false);
+            continue;
+        }
+        QWidget* w = buildControl(c, holder);
+        const bool small = c.type == ControlType::Label || c.type == ControlType::CheckBox ||
+                           c.type == ControlType::ComboBox || c.type == ControlType::TextBox ||
+                           c.type == ControlType::Slider;
+        place(holder, w, small);
+    }
+    // Labels heading group members that no control of this frame stands for are built
+    // with the group (buildControl); those that are controls of their own are registered
+    // there under their name.
+    for (const im::Control& c : controls) {
+        if (c.type != ControlType::Label || !headings.contains(c.caption))
+            continue;
+        for (QLabel* l : body->findChildren<QLabel*>())
+            if (l->objectName().isEmpty() && l->text() == c.caption) {
+                l->setObjectName(c.name);
+                l->setToolTip(c.tooltip);
+                registerControl(l);
+                break;
+            }
+    }
+}
+
+QWidget* InstallerWindow::buildControl(const im::Control& c, QWidget* parent)
+{
+    QWidget* w = nullptr;
+    switch (c.type) {
+    case ControlType::OptionGroup:
+    case ControlType::CheckGroup: {
+        const bool options = c.type == ControlType::OptionGroup;
+        auto* holder = new QWidget(parent);
+        holder->setObjectName(c.name + QStringLiteral("_members"));
+        auto* grid = new QGridLayout(holder);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(10);
+        grid->setVerticalSpacing(1);
+        auto* bg = new QButtonGroup(this);
+        bg->setObjectName(c.name);
+        bg->setExclusive(options);
+        groups_.insert(c.name, bg);
+        // Long groups go into two columns; a heading starts a new run of members.
+        const int n = static_cast<int>(c.members.size());
+        const int perColumn = n > 6 ? (n + 1) / 2 : n;
+        int row = 0, col = 0, inColumn = 0;
+        QString lastGroup;
+        for (const im::Member& m : c.members) {
+            if (m.group != lastGroup && !m.group.isEmpty()) {
+                if (inColumn > 0 && n > 6) {
+                    ++col;
+                    row = 0;
+                    inColumn = 0;
+                }
+                grid->addWidget(new QLabel(m.group, holder), row++, col);
+                lastGroup = m.group;
+            } else if (inColumn >= perColumn && lastGroup.isEmpty()) {
+                ++col;
+                row = 0;
+                inColumn = 0;
+            }
+            QAbstractButton* b = options ? static_cast<QAbstractButton*>(new QRadioButton(m.caption, holder))
+                                         : static_cast<QAbstractButton*>(new QCheckBox(m.caption, holder));
+            b->setObjectName(arrayName(c.name, m.index));
+            b->setToolTip(m.tooltip.isEmpty() ? c.tooltip : m.tooltip);
+            bg->addButton(b, m.index);
+            registerControl(b);
+            grid->addWidget(b, row++, col);
+            ++inColumn;
+        }
+        grid->setColumnStretch(col + 1, 1);
+        return holder;
+    }
+    case ControlType::CheckBox:
+        w = new QCheckBox(c.caption, parent);
+        break;
+    case ControlType::ComboBox: {
+        auto* cbo = new QComboBox(parent);
+        for (const im::Entry& e : c.entries)
+            cbo->addItem(e.text, e.data);
+        cbo->setMaxVisibleItems(20);
+        cbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        w = cbo;
+        break;
+    }
+    case ControlType::ListBox:
+    case ControlType::CheckList: {
+        auto* lst = new QListWidget(parent);
+        for (const im::Entry& e : c.entries) {
+            auto* it = new QListWidgetItem(e.text, lst);
+            it->setData(Qt::UserRole, e.data);
+            if (c.type == ControlType::CheckList)
+                it->setCheckState(Qt::Unchecked);
+        }
+        const int rows = std::clamp(static_cast<int>(c.entries.size()), 3, 8);
+        lst->setFixedHeight(rows * lst->fontMetrics().height() + 8);
+        w = lst;
+        break;
+    }
+    case ControlType::Slider: {
+        auto* sld = new QSlider(Qt::Horizontal, parent);
+        sld->setRange(c.minimum, c.maximum);
+        sld->setSingleStep(c.smallStep);
+        sld->setPageStep(c.largeStep);
+        if (c.tickInterval > 0) {
+            sld->setTickInterval(c.tickInterval);
+            sld->setTickPosition(QSlider::TicksBelow);
+        }
+        sld->setMinimumWidth(160);
+        w = sld;
+        break;
+    }
+    case ControlType::TextBox: {
+        auto* txt = new QLineEdit(parent);
+        txt->setMaximumWidth(120);
+        w = txt;
+        break;
+    }
+    case ControlType::SubFrame:
+        w = new QGroupBox(c.caption, parent);
+        break;
+    case ControlType::Label:
+        w = new QLabel(c.caption, parent);
+        break;
+    }
+    w->setObjectName(c.name);
+    w->setToolTip(c.tooltip);
+    registerControl(w);
+    return w;
+}
+
+void InstallerWindow::buildIndexPage()
+{
+    auto* page = ctl<QWidget>(arrayName(QStringLiteral("fraTab"), 0));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+
+    std::vector<IndexEntry*> entries;
+    auto onIndexPage = [](int item) {
+        return std::none_of(std::begin(kEntriesElsewhere), std::end(kEntriesElsewhere),
+                            [item](const EntryElsewhere& e) { return e.item == item; });
+    };
+    for (const im::MenuItem& m : im::Menu_Items()) {
+        if (m.indexText.isEmpty() || !onIndexPage(m.number))
+            continue;
+        auto* entry = new IndexEntry(m.indexText, page);
+        entry->setObjectName(arrayName(QStringLiteral("txtIndex"), m.number));
+        entries.push_back(entry);
+    }
+    for (const im::BonusFrame& f : im::Bonus_Frames()) {
+        auto* entry = new IndexEntry(f.indexText, page);
+        entry->setObjectName(arrayName(QStringLiteral("txtBonusIndex"), f.frame));
+        entries.push_back(entry);
+    }
+    auto* wifi = new IndexEntry(QStringLiteral("Wi-Fi Zones"), page);
+    wifi->setObjectName(QStringLiteral("txtWiFiZonesIndex"));
+    entries.push_back(wifi);
+
+    const int columns = 4;
+    const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        IndexEntry* e = entries[static_cast<std::size_t>(i)];
+        e->setMargin(2);
+        e->setCursor(Qt::PointingHandCursor);
+        Set_Entry_Look(e, EntryLook::Inactive);
+        registerControl(e);
+        grid->addWidget(e, i % rows, i / rows);
+    }
+    grid->setRowStretch(rows, 1);
+
+    // Every entry, wherever it sits, leads to the page of its frame.
+    for (const im::MenuItem& m : im::Menu_Items()) {
+        auto* entry = qobject_cast<IndexEntry*>(indexEntry(m.number));
+        if (!entry)
+            continue;
+        Set_Entry_Look(entry, EntryLook::Inactive);
+        entry->setCursor(Qt::PointingHandCursor);
+        entry->setMargin(2);
+        // Inert items have no page to lead to; the others go to the page of their frame.
+        const im::MenuItem* host = m.frameItem ? im::Find_Menu_Item(m.frameItem) : &m;
+        if (m.handler == im::Handler::Inert || !host || host->page == im::Page::MpiIo)
+            continue;
+        const int tab = static_cast<int>(host->page);
+        connect(entry, &IndexEntry::clicked, this, [this, tab] { Index_Clicked(tab); });
+    }
+    for (const im::BonusFrame& f : im::Bonus_Frames()) {
+        if (std::find(std::begin(kBonusEntriesWithoutPage), std::end(kBonusEntriesWithoutPage), f.frame) !=
+            std::end(kBonusEntriesWithoutPage))
+            continue;
+        const int tab = static_cast<int>(f.page);
+        connect(qobject_cast<IndexEntry*>(bonusIndexEntry(f.frame)), &IndexEntry::clicked, this,
+                [this, tab] { Index_Clicked(tab); });
+    }
+    connect(wifi, &IndexEntry::clicked, this, [this] { Index_Clicked(static_cast<int>(im::Page::Lan)); });
+}
+
+void InstallerWindow::Set_Entry_Background(QLabel* entry, EntryLook look)
+{
+    if (!entry)
+        return;
+    QPalette pal = entry->palette();
+    pal.setColor(QPalette::Window, look == EntryLook::Active ? kActiveBack
+                                   : look == EntryLook::Inactive ? kInactiveBack
+                                                                 : kMarkedBack);
+    entry->setPalette(pal);
+    entry->setAutoFillBackground(true);
+}
+
+void InstallerWindow::Set_Entry_Text_Colour(QLabel* entry, EntryLook look)
+{
+    if (!entry)
+        return;
+    QPalette pal = entry->palette();
+    // The inactive text is the grey of the application's workspace.
+    pal.setColor(QPalette::WindowText, look == EntryLook::Inactive ? QApplication::palette().color(QPalette::Dark)
+                                                                   : QApplication::palette().color(QPalette::WindowText));
+    entry->setPalette(pal);
+}
+
+void InstallerWindow::Set_Entry_Look(QLabel* entry, EntryLook look)
+{
+    Set_Entry_Background(entry, look);
+    Set_Entry_Text_Colour(entry, look);
+}
+
+bool InstallerWindow::Entry_Has_Background(const QLabel* entry, EntryLook look)
+{
+    if (!entry)
+        return false;
+    const QColor c = entry->palette().color(QPalette::Window);
+    return c == (look == EntryLook::Active ? kActiveBack : look == EntryLook::Inactive ? kInactiveBack : kMarkedBack);
+}
+
+void InstallerWindow::Show_Page(int page)
+{
+    if (auto* w = ctl<QWidget>(arrayName(QStringLiteral("fraTab"), page)))
+        pages_->setCurrentWidget(w);
+    // The panel's access-code box stands in for "JXQ Disable" each time the page is shown.
+    if (page == static_cast<int>(im::Page::StbIo) && !loader.JXQ_Unsupported) {
+        setShown(QStringLiteral("chkJXQDisable"), false);
+        setShown(QStringLiteral("txtJXQDisable"), true);
+    }
+}
+
+void InstallerWindow::Index_Clicked(int tab)
+{
+    if (tabRTF_->currentIndex() == tab)
+        Show_Page(tab);
+    else
+        tabRTF_->setCurrentIndex(tab);
+}
+
+// The lists of the window's own design, filled when it opens.
+void InstallerWindow::fillStartLists()
+{
+    // A chassis family with a five-step back light offers levels 0..4 only.
+    if (auto* cbo = ctl<QComboBox>(QStringLiteral("cboBacklight")); cbo && s_.profile.ChassisID == 42 &&
+                                                                     s_.profile.PTCNVRAMver == 12) {
+        cbo->clear();
+        for (int i = 0; i <= 4; ++i)
+            cbo->addItem(QString::number(i), i);
+    }
+    for (const QString& name : {QStringLiteral("txtSTIPaddr"), QStringLiteral("txtSrcSTIPaddr"), QStringLiteral("txtVantixIPaddr")})
+        for (int i = 0; i < 4; ++i)
+            if (auto* t = qobject_cast<QLineEdit*>(member(name, i)))
+                t->setText(QStringLiteral("0"));
+    if (auto* t = ctl<QLineEdit>(QStringLiteral("txtSTPortAddr")))
+        t->setText(QStringLiteral("0"));
+    if (auto* t = ctl<QLineEdit>(QStringLiteral("txtSTProgNum")))
+        t->setText(QStringLiteral("1"));
+    if (auto* t = ctl<QLineEdit>(QStringLiteral("txtVantixPortNum")))
+        t->setText(QStringLiteral("0"));
+    if (auto* f = ctl<QWidget>(QStringLiteral("fraBonusItem(6)")))
+        f->raise();
+}
+
+void InstallerWindow::Window_Start()
+{
+    mnuMarkNonDefault_->setChecked(s_.profile.Mark_Non_Default);
+    s_.shell.Switching_Install = false;
+    loader.IM_Controls_Ready = false;
+    loader.Bonus_Controls_Ready = false;
+
+    fillStartLists();
+    Enable_WiFi_Section();
+
     Check_Install_Status();
-    resize(QSize(760, 520));
+    Clear_BonusControl_Value();
+    if (!s_.profile.BonusTemplate.isEmpty())
+        Load_BonusControl_Value();
+    Load_IMControl_Value();
+    tabRTF_->setCurrentIndex(0);
+    Show_Page(0);
+
+    // The whole window fits a 1024 x 768 screen with a task bar.
+    resize(QSize(1000, 690));
     centreOnScreen(this);
+}
+
+void InstallerWindow::New_Profile()
+{
+    Reset_All(s_);
+    Reload_After_File_Command();
+}
+
+void InstallerWindow::Open_Profile()
+{
+    if (!shell_.Open_Project())
+        return;
+    s_.profile.WiFiZones = false;
+    Reload_After_File_Command();
+}
+
+// After New or Open the store holds another profile (or none): the status line, the Wi-Fi
+// section and the bonus frames are reset, then the items are loaded. The bonus values are
+// not loaded here; their frames stay cleared until the window opens again or the defaults
+// are restored.
+void InstallerWindow::Reload_After_File_Command()
+{
+    Check_Install_Status();
+    Reset_WiFi_Controls();
+    Enable_WiFi_Section();
+    Clear_BonusControl_Value();
+    Load_IMControl_Value();
 }
 
 void InstallerWindow::Check_Install_Status()
@@ -86,6 +739,7 @@ void InstallerWindow::Check_Install_Status()
     lblChassisText_->setText(status.chassisText);
     lblRMLFileText_->setText(status.projectTitle);
     mnuNew_->setEnabled(status.newEnabled);
+    cmdRestoreDefaults_->setEnabled(status.restoreEnabled);
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* e)

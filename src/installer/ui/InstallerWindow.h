@@ -1,31 +1,210 @@
 #pragma once
 // frmInstall: the Installer Menu profile editor.
+//
+// The window is built from the item catalogue (installer/MenuCatalogue): ten tab pages plus
+// the "MPI I/O" page no tab shows, one frame per menu item and bonus frame with its mark
+// picture, and the Index page with one entry per item and frame. Its code is split by task:
+//   InstallerWindow.cpp   construction, menus, navigation, File > New and Open
+//   InstallerLoader.cpp   Load_IMControl_Value and the helper family shared with handlers
+//   InstallerMarks.cpp    default marks, the "Mark when NOT the default" toggle, Restore Defaults
+//   InstallerHandlers.cpp the handlers of single-value items and the dispatch of every control
+//   InstallerCoupled.cpp  the handlers of packed and coupled items
+//   InstallerBonus.cpp    the bonus frames' loaders and marks
+//   InstallerWiFi.cpp     the Wi-Fi zones frame
+#include <QHash>
+#include <QLabel>
 #include <QMainWindow>
 
+#include <optional>
+
+class QAbstractButton;
 class QAction;
-class QLabel;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
+class QTabBar;
 
 namespace tavro {
 
 class Shell;
 struct Session;
+struct MenuRow;
+
+namespace im {
+struct MenuItem;
+struct Control;
+struct BonusFrame;
+} // namespace im
+
+// An entry of the Index page (or of a page that shows its own entries): a label the user
+// clicks to reach the item's frame.
+class IndexEntry final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// The three looks of an Index entry.
+enum class EntryLook { Active, Inactive, Marked };
+
+// What the loaders leave for the handlers and the marks. Only this window reads it, and it
+// starts cleared each time the window is built.
+struct LoaderState {
+    bool IM_Controls_Ready = false;    // clear while the loader fills the item controls
+    bool Bonus_Controls_Ready = false; // the same for the bonus controls
+    bool IM_Controls_Shown = false;    // some active item received a value
+    bool Bonus_Controls_Shown = false;
+    bool Source_Address_Supported = false; // the start IP channel's source-address row was loaded
+    // Secondary parts the chassis lacks (an OptDisable number outside the option group).
+    bool IR_Speaker_Unsupported = false;   // #20
+    bool Hosp_Speaker_Unsupported = false; // #27
+    bool HPD_Unsupported = false;          // #35
+    bool RGB_AutoAdj_Unsupported = false;  // #87
+    bool RJP_Scaler_Unsupported = false;   // #93
+    bool JXQ_Unsupported = false;          // #113
+    int Apps_Changed_Count = 0;            // pre-loaded apps that differ from their default
+};
 
 class InstallerWindow final : public QMainWindow {
     Q_OBJECT
 public:
     explicit InstallerWindow(Shell& shell);
 
-    // Refresh the status line (chassis and project file) and the enable state of "&New".
+    // Refresh the status line (chassis and project file) and the enable state of "&New" and
+    // "Restore Defaults".
     void Check_Install_Status();
+
+    LoaderState loader;
+
+    // ---- loading (InstallerLoader.cpp) ----
+    void Load_IMControl_Value();
+
+    // ---- the helper family (InstallerLoader.cpp); groups and boxes by their design name ----
+    // Every member visible; "refresh": every member enabled; "disable": every member disabled
+    // and switched off; other modes: visibility only.
+    void Set_Option_State(const QString& mode, const QString& group);
+    // Piece i of the comma-separated text, when not empty, becomes the caption of member i.
+    void Set_Option_Captions(const QString& group, const QString& text);
+    // The same for the entries of a combo or list box.
+    void Set_List_Captions(const QString& box, const QString& text);
+    // Hides each listed member; returns whether a number lay outside the group's indexes.
+    bool Hide_Disabled_Options(const QString& group, const QString& text);
+    // Removes the entry at each listed position, positions counting after earlier removals.
+    void Remove_Disabled_Items(const QString& box, const QString& text);
+    // Shows a stored value in an option group (item 0: a bonus row).
+    void Set_Option_Value(int item, int value, const QString& group, const QString& optDisable);
+    void Set_Check_Value(int item, int value, const QString& group, const QString& optDisable);
+    void Set_Slider_Value(int item, int value, const QString& slider);
+    // Enables the list and selects the first entry whose item data is `value`.
+    void Select_List_Item(const QString& list, int value);
+    // Index of the first member switched on.
+    std::optional<int> Get_Option_Index(const QString& group) const;
+    // Item data of the selected entry.
+    std::optional<int> Get_List_Selection(const QString& list) const;
+
+    // ---- marks (InstallerMarks.cpp) ----
+    // One item (n > 0) or every item (0).
+    void Check_Default(int item);
+    void Mark_Item_Unavailable(int item);
+    void Mark_Item_Available(int item);
+    // Help > Troubleshooting > "Mark when NOT the default".
+    void Toggle_Mark_Non_Default();
+    // The "Restore Defaults" button: asks, then puts every value back to its default.
+    void Restore_Defaults();
+
+    // ---- bonus frames and Wi-Fi zones (InstallerBonus.cpp, InstallerWiFi.cpp) ----
+    void Clear_BonusControl_Value();
+    void Load_BonusControl_Value();
+    void Check_CateDefault(int category, int position);
+    void Reset_WiFi_Controls();
+    // The bonus half of the "Mark when NOT the default" toggle (the check's new state).
+    void Toggle_Bonus_Marks(bool on);
+
+    // ---- controls by design name ----
+    QWidget* control(const QString& name) const { return controls_.value(name); }
+    template <typename T>
+    T* ctl(const QString& name) const
+    {
+        return qobject_cast<T*>(controls_.value(name));
+    }
+    // Member `index` of a control array (`name(index)`).
+    QWidget* member(const QString& name, int index) const;
+    QButtonGroup* group(const QString& name) const { return groups_.value(name); }
+
+    // Index entries, frames and marks.
+    QLabel* indexEntry(int item) const;
+    QLabel* bonusIndexEntry(int frame) const;
+    static void Set_Entry_Look(QLabel* entry, EntryLook look);
+    static void Set_Entry_Background(QLabel* entry, EntryLook look);
+    static void Set_Entry_Text_Colour(QLabel* entry, EntryLook look);
+    static bool Entry_Has_Background(const QLabel* entry, EntryLook look);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Construction from the catalogue (InstallerWindow.cpp).
+    void buildMenus();
+    void buildPages();
+    QGroupBox* buildItemFrame(const im::MenuItem& item);
+    QGroupBox* buildBonusFrame(const im::BonusFrame& frame);
+    void buildControls(QWidget* frame, const std::vector<im::Control>& controls, QWidget* tooltipHolder);
+    QWidget* buildControl(const im::Control& c, QWidget* parent);
+    void buildIndexPage();
+    void registerControl(QWidget* w);
+    void fillStartLists();
+    void Window_Start();
+    void Show_Page(int page);
+    void Index_Clicked(int tab);
+    void New_Profile();
+    void Open_Profile();
+    // The steps New and Open share after the store was reset or opened.
+    void Reload_After_File_Command();
+    void Enable_WiFi_Section();
+
+    // Loader parts (InstallerLoader.cpp).
+    void resetItem(const MenuRow& row);
+    void showItem(const MenuRow& row, const MenuRow* carrier6, const MenuRow* item103, const MenuRow* item122);
+    void rebuildList(const QString& box);
+    void selectComboText(const QString& box, const QString& text);
+    void setComboPosition(const QString& box, int position);
+    void setEnabled(const QString& name, bool on);
+    void setShown(const QString& name, bool on);
+    void setCaption(const QString& name, const QString& text);
+    QList<QAbstractButton*> members(const QString& group) const;
+
+    // Handlers (InstallerHandlers.cpp).
+    void connectHandlers();
+    void connectItem(const im::MenuItem& item);
+    void storeItem(int item, int value);
+    void showDisplayedVolume(const QString& slider, int position);
+
+    // Coupled items (InstallerCoupled.cpp).
+    void connectCoupled(const im::MenuItem& item);
+    void Run_Coupled_Handler(int item, int member);
+    void Coupled_After_Load();
+
+    // Marks (InstallerMarks.cpp).
+    void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
+
     Shell& shell_;
     Session& s_;
+    QHash<QString, QWidget*> controls_;      // objectName -> widget, every named control
+    QHash<QString, QButtonGroup*> groups_;   // option and check-box arrays
+    QTabBar* tabRTF_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
     QLabel* lblChassisText_ = nullptr;
     QLabel* lblRMLFileText_ = nullptr;
+    QPushButton* cmdRestoreDefaults_ = nullptr;
     QAction* mnuNew_ = nullptr;
     QAction* mnuMarkNonDefault_ = nullptr;
 };

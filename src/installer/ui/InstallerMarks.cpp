@@ -1,0 +1,148 @@
+// Default marks: the mark picture and Index look of every item, the menu toggle "Mark when
+// NOT the default", and Restore Defaults.
+#include "installer/DefaultMarks.h"
+#include "installer/WorkingProfile.h"
+#include "installer/ui/InstallerWindow.h"
+#include "shell/Session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+
+namespace tavro {
+
+namespace {
+
+QString arrayName(const QString& name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+} // namespace
+
+// Shows one active item's mark from its comparison. In the full pass an item found equal is
+// only touched when its mark is showing.
+void InstallerWindow::showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass)
+{
+    QWidget* mark = control(arrayName(QStringLiteral("imgDefault"), item));
+    QLabel* entry = indexEntry(item);
+    if (Differs_From_Default(row, carrier6)) {
+        if (mark)
+            mark->show();
+        Set_Entry_Background(entry, EntryLook::Marked);
+    } else if (!fullPass || (mark && !mark->isHidden())) {
+        if (mark)
+            mark->hide();
+        Set_Entry_Background(entry, EntryLook::Active);
+    }
+}
+
+void InstallerWindow::Check_Default(int item)
+{
+    if (!loader.IM_Controls_Shown || !s_.profile.IMS_Defaults_Ready)
+        return;
+    const bool marking = mnuMarkNonDefault_->isChecked();
+    auto hideMark = [this](int n, EntryLook look) {
+        if (QWidget* mark = control(arrayName(QStringLiteral("imgDefault"), n)))
+            mark->hide();
+        Set_Entry_Background(indexEntry(n), look);
+    };
+
+    if (item != 0) {
+        const std::optional<MenuRow> row = Read_Menu_Row(s_, item);
+        if (!row || row->BoxName.isEmpty())
+            return;
+        if (!row->Iactive) {
+            hideMark(item, EntryLook::Inactive);
+            Set_Entry_Text_Colour(indexEntry(item), EntryLook::Inactive);
+            return;
+        }
+        if (marking) {
+            const std::optional<MenuRow> row6 = item == 104 ? Read_Menu_Row(s_, 6) : std::nullopt;
+            showMark(item, *row, row6 ? &*row6 : nullptr, false);
+        } else {
+            hideMark(item, EntryLook::Active);
+        }
+        Set_Entry_Text_Colour(indexEntry(item), EntryLook::Active);
+        return;
+    }
+
+    const std::vector<MenuRow> rows = Read_Menu_Rows(s_);
+    const MenuRow* row6 = nullptr;
+    for (const MenuRow& r : rows)
+        if (r.MenuNum == 6)
+            row6 = &r;
+    for (const MenuRow& r : rows) {
+        if (r.BoxName.isEmpty())
+            continue;
+        if (!r.Iactive)
+            hideMark(r.MenuNum, EntryLook::Inactive);
+        else if (marking)
+            showMark(r.MenuNum, r, row6, true);
+        else
+            hideMark(r.MenuNum, EntryLook::Active);
+    }
+}
+
+void InstallerWindow::Mark_Item_Unavailable(int item)
+{
+    setEnabled(arrayName(QStringLiteral("fraMenuItem"), item), false);
+    setShown(arrayName(QStringLiteral("imgDefault"), item), false);
+    Set_Entry_Look(indexEntry(item), EntryLook::Inactive);
+}
+
+void InstallerWindow::Mark_Item_Available(int item)
+{
+    setEnabled(arrayName(QStringLiteral("fraMenuItem"), item), true);
+    Check_Default(item);
+}
+
+// The menu check has already flipped when this runs; it works on what the window shows,
+// whether or not a profile is loaded.
+void InstallerWindow::Toggle_Mark_Non_Default()
+{
+    const bool nowOn = mnuMarkNonDefault_->isChecked();
+    const std::vector<MenuRow> rows = Read_Menu_Rows(s_);
+    const MenuRow* row6 = nullptr;
+    for (const MenuRow& r : rows)
+        if (r.MenuNum == 6)
+            row6 = &r;
+    for (const MenuRow& r : rows) {
+        if (r.BoxName.isEmpty() || !r.Iactive)
+            continue;
+        QWidget* mark = control(arrayName(QStringLiteral("imgDefault"), r.MenuNum));
+        QLabel* entry = indexEntry(r.MenuNum);
+        if (!nowOn) {
+            if (mark && !mark->isHidden()) {
+                mark->hide();
+                Set_Entry_Background(entry, EntryLook::Active);
+            }
+        } else if (!Entry_Has_Background(entry, EntryLook::Inactive) && Differs_From_Default(r, row6)) {
+            if (mark)
+                mark->show();
+            Set_Entry_Background(entry, EntryLook::Marked);
+        }
+    }
+    Toggle_Bonus_Marks(nowOn);
+    s_.profile.Mark_Non_Default = nowOn;
+}
+
+void InstallerWindow::Restore_Defaults()
+{
+    const Answer a = s_.ui->message(QStringLiteral("This operation will set the Installer Menu items pertaining to this "
+                                                   "model to their default setting.\r\n\t\t\t\tContinue?"),
+                                    QStringLiteral("Factory Defaults"), Buttons::YesNo, Icon::None);
+    if (a != Answer::Yes)
+        return;
+    s_.profile.Apply_Defaults = true;
+    Load_IMS_Defaults(s_);
+    s_.profile.Apply_Defaults = true;
+    Load_Bonus_Defaults(s_);
+    Clear_BonusControl_Value();
+    if (!s_.profile.BonusTemplate.isEmpty())
+        Load_BonusControl_Value();
+    Load_IMControl_Value();
+    Check_Install_Status();
+}
+
+} // namespace tavro
