@@ -385,10 +385,13 @@ TEST(MenuCatalogue, DeliveredChassisTemplatesFitTheirItems)
         if (r.caption) {
             EXPECT_TRUE(r.caption->startsWith(QStringLiteral("#%1 ").arg(r.number))) << r.caption->toStdString();
         }
-        // #99's options are a group of their own beside the level combo.
+        // #99's OptDisable hides options of the group beside the level combo; nothing
+        // recaptions them.
         const Control* c = &item->controls.front();
-        if (r.number == 99)
+        if (r.number == 99) {
             c = Find_Control(QStringLiteral("optBacklight"));
+            EXPECT_FALSE(r.optCaption) << "#99 takes no captions";
+        }
         ASSERT_NE(c, nullptr);
 
         std::vector<int> numbers;
