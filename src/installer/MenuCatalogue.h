@@ -82,7 +82,7 @@ struct Entry {
 struct Control {
     QString name;       // objectName (arrays: the name without the index)
     ControlType type = ControlType::Label;
-    QString caption;    // label text, check-box caption, sub-frame title
+    QString caption;    // label text, check-box caption, sub-frame title, text box: initial text
     QString tooltip;    // empty: none
     QString parent;     // name of the sub-frame that holds it; empty: the item frame
     std::vector<Member> members; // groups
