@@ -41,7 +41,8 @@ INSERT INTO Chassis_List (ChassisNum, VerPTCNVRAM, ModelText, IMTemplate, BonusT
   (110, 3, 'Palace 55in 4K Smart Rev C', 'IMS_C110_3', 'Bonus_Korea', 11, 1, 0, 1, 1),  -- listed, but the row above is found first
   (120, 2, 'Palace 43in Smart LED', 'IMS_C120', 'Bonus_Korea', 11, 1, 0, 1, 1),
   (125, 1, 'Palace 32in Smart LED', 'IMS_C120', 'Bonus_Korea', 11, 0, 0, 0, 1),  -- not offered in the template list
-  (131, 1, 'Ward 32in Bedside Smart', 'IMS_C131', 'Bonus_Gen3', 11, 1, 0, 1, 0);
+  (131, 1, 'Ward 32in Bedside Smart', 'IMS_C131', 'Bonus_Gen3', 11, 1, 0, 1, 0),
+  (137, 2, 'Ward 43in Bedside Smart', 'IMS_C137', 'Bonus_Gen3', 11, 1, 0, 1, 0);
 
 -- Icons: number, display text (number, hyphen, description) and the heading of the alphabetical
 -- index. Numbers 0..212 all exist and have pictures; a few of 213..253 exist without one.
@@ -2638,6 +2639,146 @@ INSERT INTO IMS_C131 (MenuNum, InsDefault, Iactive, Caption, OptDisable, OptCapt
   (117, 0, 0, NULL, NULL, NULL),
   (118, 0, 1, NULL, '0', NULL),  -- chkPwrSave: no MPI slot box
   (119, 0, 1, NULL, NULL, NULL),
+  (120, 0, 1, NULL, NULL, NULL),
+  (121, 128, 1, NULL, NULL, NULL),
+  (122, 0, 1, NULL, NULL, NULL),
+  (123, 0, 0, NULL, NULL, NULL),
+  (124, 0, 0, NULL, NULL, NULL),
+  (125, 0, 0, NULL, NULL, NULL),
+  (126, 0, 0, NULL, NULL, NULL),
+  (127, 0, 0, NULL, NULL, NULL);
+
+-- Chassis 137: smart bedside set with every hospital option; own titles and option captions,
+-- removals from option groups, check boxes, combos and lists.
+CREATE TABLE IMS_C137 (
+  MenuNum    INTEGER,
+  InsDefault INTEGER,
+  Iactive    INTEGER,
+  Caption    TEXT,
+  OptDisable TEXT,
+  OptCaption TEXT
+);
+CREATE UNIQUE INDEX IMS_C137_MenuNum ON IMS_C137 (MenuNum);
+INSERT INTO IMS_C137 (MenuNum, InsDefault, Iactive, Caption, OptDisable, OptCaption) VALUES
+  (1, 0, 1, NULL, NULL, NULL),
+  (2, 0, 1, NULL, NULL, NULL),
+  (3, 1, 1, NULL, NULL, NULL),
+  (4, 255, 1, NULL, '1', NULL),  -- cboStartChannel: removes Aux Input (no aux start, #46 inactive)
+  (5, 0, 1, NULL, NULL, NULL),
+  (6, 0, 1, NULL, NULL, NULL),
+  (7, 15, 1, NULL, NULL, NULL),
+  (8, 0, 1, NULL, NULL, NULL),
+  (9, 50, 1, NULL, NULL, NULL),
+  (10, 0, 1, NULL, NULL, NULL),
+  (11, 0, 1, NULL, NULL, NULL),
+  (12, 0, 0, NULL, NULL, NULL),
+  (13, 0, 1, NULL, NULL, NULL),
+  (14, 0, 1, NULL, NULL, NULL),
+  (15, 1, 1, NULL, NULL, NULL),
+  (16, 1, 0, '#16 Room Timers', NULL, NULL),  -- inactive: its title must not reach the profile
+  (17, 1, 0, NULL, NULL, NULL),
+  (18, 0, 0, NULL, NULL, NULL),
+  (19, 0, 0, NULL, NULL, NULL),
+  (20, 0, 1, '#20 Nurse Call IR', '2', ',Multi-code A,'),  -- optIR: no Multi-code 2, speaker selection kept; renames option 1; chassis title
+  (21, 1, 1, NULL, NULL, NULL),
+  (22, 0, 1, NULL, NULL, NULL),
+  (23, 0, 1, NULL, NULL, NULL),
+  (24, 0, 0, NULL, NULL, NULL),
+  (25, 1, 0, NULL, NULL, NULL),
+  (26, 0, 0, NULL, NULL, NULL),
+  (27, 1, 1, NULL, NULL, ',Bed A,Bed B'),  -- optHosp: pillow-speaker voltage and speaker selection kept; renames the beds
+  (28, 0, 1, NULL, NULL, NULL),
+  (29, 0, 0, NULL, NULL, NULL),
+  (30, 0, 0, NULL, NULL, NULL),
+  (31, 50, 0, NULL, NULL, NULL),
+  (32, 200, 0, NULL, NULL, NULL),
+  (33, 0, 0, NULL, NULL, NULL),
+  (34, 1, 1, NULL, NULL, NULL),
+  (35, 1, 1, NULL, NULL, ',Enabled - TV,'),  -- optCOMPPort: hot-plug box kept; renames option 1
+  (36, 1, 1, '#36 HDMI 2', NULL, NULL),  -- optFrntSVideo: chassis title
+  (37, 1, 1, NULL, NULL, NULL),
+  (38, 1, 1, NULL, NULL, NULL),
+  (39, 1, 1, NULL, NULL, NULL),
+  (40, 0, 1, NULL, NULL, NULL),
+  (41, 3, 1, NULL, NULL, NULL),
+  (42, 87, 1, '#42 Input Auto Detect', '3,5,7', ',,,,VGA'),  -- chkAutoInputs: no HDMI 4, HDMI 3 or HDMI 2 box; renames RGB 1; chassis title
+  (43, 0, 0, NULL, NULL, NULL),
+  (44, 0, 0, NULL, NULL, NULL),
+  (45, 0, 0, NULL, NULL, NULL),
+  (46, 1, 0, NULL, NULL, NULL),
+  (47, 0, 0, NULL, NULL, NULL),
+  (48, 0, 0, NULL, NULL, NULL),
+  (49, 0, 1, NULL, '2,2', NULL),  -- cboDisAudioMenu: removes both VONTI Tonavo modes (positions count after the first removal)
+  (50, 0, 0, NULL, NULL, NULL),
+  (51, 0, 0, NULL, NULL, NULL),
+  (52, 0, 0, NULL, NULL, NULL),
+  (53, 0, 0, NULL, NULL, NULL),
+  (54, 0, 0, NULL, NULL, NULL),
+  (55, 0, 0, NULL, NULL, NULL),
+  (56, 0, 0, NULL, NULL, NULL),
+  (57, 0, 0, NULL, NULL, NULL),
+  (58, 0, 0, NULL, NULL, NULL),
+  (59, 0, 0, NULL, NULL, NULL),
+  (60, 0, 0, NULL, NULL, NULL),
+  (61, 0, 0, NULL, NULL, NULL),
+  (62, 0, 0, NULL, NULL, NULL),
+  (63, 0, 0, NULL, NULL, NULL),
+  (64, 0, 0, NULL, NULL, NULL),
+  (65, 0, 0, NULL, NULL, NULL),
+  (66, 0, 0, NULL, NULL, NULL),
+  (67, 0, 0, NULL, NULL, NULL),
+  (68, 0, 0, NULL, NULL, NULL),
+  (69, 0, 0, NULL, NULL, NULL),
+  (70, 0, 0, NULL, NULL, NULL),
+  (71, 3, 0, NULL, NULL, NULL),
+  (72, 0, 0, NULL, NULL, NULL),
+  (73, 1, 1, NULL, NULL, NULL),
+  (74, 0, 0, NULL, NULL, NULL),
+  (75, 2, 0, NULL, NULL, NULL),
+  (76, 0, 0, NULL, NULL, NULL),
+  (77, 2, 1, NULL, '1', 'Off'),  -- lstQuick: removes 2.0 seconds; renames Disabled
+  (78, 0, 0, NULL, NULL, NULL),
+  (79, 0, 0, NULL, NULL, NULL),
+  (80, 0, 0, NULL, NULL, NULL),
+  (81, 0, 0, NULL, NULL, NULL),
+  (82, 0, 0, NULL, NULL, NULL),
+  (83, 2, 0, NULL, NULL, NULL),
+  (84, 0, 1, NULL, NULL, NULL),
+  (85, 0, 0, NULL, NULL, NULL),
+  (86, 0, 1, NULL, NULL, NULL),
+  (87, 1, 1, NULL, NULL, NULL),
+  (88, 1, 1, NULL, NULL, NULL),
+  (89, 0, 0, NULL, NULL, NULL),
+  (90, 0, 1, NULL, NULL, NULL),
+  (91, 1, 1, NULL, NULL, NULL),
+  (92, 1, 1, NULL, NULL, NULL),
+  (93, 1, 1, NULL, NULL, NULL),
+  (94, 1, 1, NULL, NULL, NULL),
+  (95, 0, 0, NULL, NULL, NULL),
+  (96, 0, 1, NULL, NULL, NULL),
+  (97, 8, 1, NULL, NULL, NULL),
+  (98, 0, 1, NULL, NULL, NULL),
+  (99, 202, 1, NULL, '0', NULL),  -- optBacklight: no Auto Static; starts at Auto Dynamic
+  (100, 4, 0, NULL, NULL, NULL),
+  (101, 0, 1, NULL, NULL, NULL),
+  (102, 4, 0, NULL, NULL, NULL),
+  (103, 1, 1, NULL, NULL, NULL),  -- Physical: the start channel list stops at 135
+  (104, 0, 1, NULL, NULL, NULL),
+  (105, 0, 0, NULL, NULL, NULL),
+  (106, 0, 1, NULL, NULL, NULL),
+  (107, 1, 1, NULL, NULL, NULL),
+  (108, 2, 0, NULL, NULL, NULL),
+  (109, 0, 0, NULL, NULL, NULL),
+  (110, 0, 0, NULL, NULL, NULL),
+  (111, 30, 0, NULL, NULL, NULL),
+  (112, 0, 0, NULL, NULL, NULL),
+  (113, 0, 0, NULL, NULL, NULL),
+  (114, 0, 0, NULL, NULL, NULL),
+  (115, 100, 0, NULL, NULL, NULL),
+  (116, 0, 1, NULL, NULL, NULL),
+  (117, 0, 0, NULL, NULL, NULL),
+  (118, 0, 1, NULL, NULL, ',Wi-Fi Module'),  -- chkPwrSave: renames box 1
+  (119, 0, 1, NULL, '1', NULL),  -- cboDataChannel: removes Auto Search
   (120, 0, 1, NULL, NULL, NULL),
   (121, 128, 1, NULL, NULL, NULL),
   (122, 0, 1, NULL, NULL, NULL),
