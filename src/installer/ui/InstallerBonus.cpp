@@ -1,4 +1,5 @@
 // The bonus frames: putting the working `Bonus` rows into their controls, and their marks.
+#include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
@@ -29,7 +30,7 @@ void InstallerWindow::Clear_BonusControl_Value()
             if (auto* frame = ctl<QGroupBox>(arrayName(QStringLiteral("fraBonusItem"), f)))
                 frame->setTitle(*row.Caption);
             if (entry)
-                entry->setText(*row.Caption);
+                entry->setText(im::Plain_Caption(*row.Caption));
         }
         Set_Entry_Look(entry, EntryLook::Inactive);
         setEnabled(arrayName(QStringLiteral("fraBonusItem"), f), false);

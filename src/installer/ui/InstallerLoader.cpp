@@ -460,8 +460,9 @@ void InstallerWindow::resetItem(const MenuRow& row)
         // The Index keeps its own wording for the built-in title; a chassis' own caption
         // replaces it.
         if (entry)
-            entry->setText(item && *row.Caption == item->title && !item->indexText.isEmpty() ? item->indexText
-                                                                                           : *row.Caption);
+            entry->setText(item && *row.Caption == item->title && !item->indexText.isEmpty()
+                               ? item->indexText
+                               : im::Plain_Caption(*row.Caption));
         Set_Entry_Look(entry, EntryLook::Inactive);
     }
     setEnabled(arrayName(QStringLiteral("fraMenuItem"), n), false);

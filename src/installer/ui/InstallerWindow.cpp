@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -32,13 +33,6 @@ namespace tavro {
 using im::ControlType;
 
 namespace {
-
-// Index entries that sit on the page of their frame instead of the Index page.
-struct EntryElsewhere {
-    int item;
-    im::Page page;
-};
-constexpr EntryElsewhere kEntriesElsewhere[] = {{12, im::Page::Hospital}, {25, im::Page::Hospital}, {75, im::Page::MpiIo}};
 
 // Bonus frames whose Index entry selects no page.
 constexpr int kBonusEntriesWithoutPage[] = {8};
@@ -67,6 +61,8 @@ QPixmap markPicture()
     p.fillRect(QRectF(6, 9.5, 2, 2), Qt::white);
     return pm;
 }
+
+const QString kMarkTip = QStringLiteral("Differs from the chassis default");
 
 const QColor kActiveBack(241, 235, 220);
 const QColor kInactiveBack(227, 220, 200);
@@ -232,29 +228,52 @@ void InstallerWindow::buildPages()
         if (p < im::kPageCount - 1)
             tabRTF_->addTab(im::Page_Caption(static_cast<im::Page>(p)));
     }
-    for (const EntryElsewhere& e : kEntriesElsewhere) {
-        const im::MenuItem* m = im::Find_Menu_Item(e.item);
-        if (!m || m->indexText.isEmpty())
+    // Index entries kept on the page of their frame come first on that page.
+    for (const im::MenuItem& m : im::Menu_Items()) {
+        if (m.indexText.isEmpty() || m.indexPage == im::Page::Index)
             continue;
-        auto* entry = new IndexEntry(m->indexText);
-        entry->setObjectName(arrayName(QStringLiteral("txtIndex"), m->number));
+        auto* entry = new IndexEntry(m.indexText);
+        entry->setObjectName(arrayName(QStringLiteral("txtIndex"), m.number));
         registerControl(entry);
-        onPage[static_cast<std::size_t>(e.page)].push_back(entry);
+        onPage[static_cast<std::size_t>(m.indexPage)].push_back(entry);
     }
     for (const im::MenuItem& m : im::Menu_Items()) {
         if (m.frameItem != 0)
             continue; // shown in the frame of another item
         onPage[static_cast<std::size_t>(m.page)].push_back(buildItemFrame(m));
     }
-    // Controls of items shown in another item's frame.
+    // Items shown in another item's frame: their controls, then their own mark.
     for (const im::MenuItem& m : im::Menu_Items()) {
         if (m.frameItem == 0)
             continue;
-        if (auto* host = ctl<QGroupBox>(arrayName(QStringLiteral("fraMenuItem"), m.frameItem)))
-            buildControls(host->findChild<QWidget*>(QStringLiteral("body")), m.controls, nullptr);
+        auto* host = ctl<QGroupBox>(arrayName(QStringLiteral("fraMenuItem"), m.frameItem));
+        if (!host)
+            continue;
+        auto* body = host->findChild<QWidget*>(QStringLiteral("body"));
+        buildControls(body, m.controls);
+        auto* mark = new QLabel(body);
+        mark->setObjectName(arrayName(QStringLiteral("imgDefault"), m.number));
+        mark->setPixmap(markPicture());
+        mark->setToolTip(kMarkTip);
+        mark->hide();
+        registerControl(mark);
+        if (auto* row = qobject_cast<QBoxLayout*>(body->layout()->itemAt(body->layout()->count() - 1)->layout()))
+            row->insertWidget(row->count() - 1, mark);
+        else
+            body->layout()->addWidget(mark);
     }
     for (const im::BonusFrame& f : im::Bonus_Frames())
         onPage[static_cast<std::size_t>(f.page)].push_back(buildBonusFrame(f));
+    const im::BonusFrame& wifi = im::WiFi_Zones_Frame();
+    auto* fraWiFi = new QGroupBox(wifi.title);
+    fraWiFi->setObjectName(QStringLiteral("fraWiFiZones"));
+    fraWiFi->setToolTip(wifi.tooltip);
+    registerControl(fraWiFi);
+    new QVBoxLayout(fraWiFi);
+    fraWiFi->layout()->setContentsMargins(6, 4, 4, 4);
+    fraWiFi->layout()->setSpacing(2);
+    buildControls(fraWiFi, wifi.controls);
+    onPage[static_cast<std::size_t>(wifi.page)].push_back(fraWiFi);
 
     buildIndexPage();
     for (int p = 1; p < im::kPageCount; ++p) {
@@ -293,13 +312,13 @@ QGroupBox* InstallerWindow::buildItemFrame(const im::MenuItem& item)
     auto* mark = new QLabel(frame);
     mark->setObjectName(arrayName(QStringLiteral("imgDefault"), item.number));
     mark->setPixmap(markPicture());
-    mark->setToolTip(QStringLiteral("Differs from the chassis default"));
+    mark->setToolTip(kMarkTip);
     mark->hide();
     registerControl(mark);
     grid->addWidget(body, 0, 0);
     grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->setColumnStretch(0, 1);
-    buildControls(body, item.controls, frame);
+    buildControls(body, item.controls);
     return frame;
 }
 
@@ -319,13 +338,13 @@ QGroupBox* InstallerWindow::buildBonusFrame(const im::BonusFrame& f)
     auto* mark = new QLabel(frame);
     mark->setObjectName(arrayName(QStringLiteral("imgBonusDefault"), f.frame));
     mark->setPixmap(markPicture());
-    mark->setToolTip(QStringLiteral("Differs from the chassis default"));
+    mark->setToolTip(kMarkTip);
     mark->hide();
     registerControl(mark);
     grid->addWidget(body, 0, 0);
     grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->setColumnStretch(0, 1);
-    buildControls(body, f.controls, frame);
+    buildControls(body, f.controls);
     return frame;
 }
 
@@ -333,7 +352,7 @@ QGroupBox* InstallerWindow::buildBonusFrame(const im::BonusFrame& f)
 // controls (labels, boxes, combos, sliders) share a row while it stays narrow; groups,
 // lists and sub-frames take rows of their own. A control naming a sub-frame as its parent
 // goes into that sub-frame.
-void InstallerWindow::buildControls(QWidget* body, const std::vector<im::Control>& controls, QWidget*)
+void InstallerWindow::buildControls(QWidget* body, const std::vector<im::Control>& controls)
 {
     if (!body)
         return;
@@ -398,10 +417,13 @@ void InstallerWindow::buildControls(QWidget* body, const std::vector<im::Control
             auto* lay = new QHBoxLayout(strip);
             lay->setContentsMargins(0, 0, 0, 0);
             lay->setSpacing(3);
-            for (int i = 0; i < c.count; ++i) {
+            for (const im::Member& m : c.members) {
                 im::Control one = c;
                 one.count = 0;
-                one.name = arrayName(c.name, i);
+                one.members.clear();
+                one.name = arrayName(c.name, m.index);
+                one.caption = m.caption;
+                one.tooltip = m.tooltip;
                 lay->addWidget(buildControl(one, strip));
             }
             lay->addStretch(1);
@@ -518,9 +540,23 @@ QWidget* InstallerWindow::buildControl(const im::Control& c, QWidget* parent)
         break;
     }
     case ControlType::TextBox: {
-        auto* txt = new QLineEdit(parent);
-        txt->setMaximumWidth(120);
+        auto* txt = new QLineEdit(c.caption, parent);
+        if (c.maxLength > 0) {
+            txt->setMaxLength(c.maxLength);
+            txt->setMaximumWidth(txt->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (c.maxLength + 1) + 12);
+        }
+        if (c.password)
+            txt->setEchoMode(QLineEdit::Password);
         w = txt;
+        break;
+    }
+    case ControlType::ListView: {
+        auto* lvw = new QTreeWidget(parent);
+        lvw->setColumnCount(static_cast<int>(c.columns.size()));
+        lvw->setHeaderHidden(true);
+        lvw->setRootIsDecorated(false);
+        lvw->setFixedHeight(lvw->fontMetrics().height() * 6 + 8);
+        w = lvw;
         break;
     }
     case ControlType::SubFrame:
@@ -545,12 +581,8 @@ void InstallerWindow::buildIndexPage()
     grid->setVerticalSpacing(2);
 
     std::vector<IndexEntry*> entries;
-    auto onIndexPage = [](int item) {
-        return std::none_of(std::begin(kEntriesElsewhere), std::end(kEntriesElsewhere),
-                            [item](const EntryElsewhere& e) { return e.item == item; });
-    };
     for (const im::MenuItem& m : im::Menu_Items()) {
-        if (m.indexText.isEmpty() || !onIndexPage(m.number))
+        if (m.indexText.isEmpty() || m.indexPage != im::Page::Index)
             continue;
         auto* entry = new IndexEntry(m.indexText, page);
         entry->setObjectName(arrayName(QStringLiteral("txtIndex"), m.number));
@@ -561,7 +593,7 @@ void InstallerWindow::buildIndexPage()
         entry->setObjectName(arrayName(QStringLiteral("txtBonusIndex"), f.frame));
         entries.push_back(entry);
     }
-    auto* wifi = new IndexEntry(QStringLiteral("Wi-Fi Zones"), page);
+    auto* wifi = new IndexEntry(im::WiFi_Zones_Frame().indexText, page);
     wifi->setObjectName(QStringLiteral("txtWiFiZonesIndex"));
     entries.push_back(wifi);
 
@@ -662,12 +694,11 @@ void InstallerWindow::Index_Clicked(int tab)
 // The lists of the window's own design, filled when it opens.
 void InstallerWindow::fillStartLists()
 {
-    // A chassis family with a five-step back light offers levels 0..4 only.
-    if (auto* cbo = ctl<QComboBox>(QStringLiteral("cboBacklight")); cbo && s_.profile.ChassisID == 42 &&
-                                                                     s_.profile.PTCNVRAMver == 12) {
+    // The back-light levels depend on the chassis.
+    if (auto* cbo = ctl<QComboBox>(QStringLiteral("cboBacklight"))) {
         cbo->clear();
-        for (int i = 0; i <= 4; ++i)
-            cbo->addItem(QString::number(i), i);
+        for (const im::Entry& e : im::Backlight_Entries(s_.profile.ChassisID, s_.profile.PTCNVRAMver))
+            cbo->addItem(e.text, e.data);
     }
     for (const QString& name : {QStringLiteral("txtSTIPaddr"), QStringLiteral("txtSrcSTIPaddr"), QStringLiteral("txtVantixIPaddr")})
         for (int i = 0; i < 4; ++i)

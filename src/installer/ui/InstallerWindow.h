@@ -157,7 +157,7 @@ private:
     void buildPages();
     QGroupBox* buildItemFrame(const im::MenuItem& item);
     QGroupBox* buildBonusFrame(const im::BonusFrame& frame);
-    void buildControls(QWidget* frame, const std::vector<im::Control>& controls, QWidget* tooltipHolder);
+    void buildControls(QWidget* body, const std::vector<im::Control>& controls);
     QWidget* buildControl(const im::Control& c, QWidget* parent);
     void buildIndexPage();
     void registerControl(QWidget* w);
