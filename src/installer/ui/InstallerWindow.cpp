@@ -319,6 +319,9 @@ QGroupBox* InstallerWindow::buildItemFrame(const im::MenuItem& item)
     grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     buildControls(body, item.controls);
+    // Items the profile never loads or stores are shown, not offered.
+    if (item.handler == im::Handler::Inert)
+        frame->setEnabled(false);
     return frame;
 }
 

@@ -1,0 +1,250 @@
+// Load_IMControl_Value: how the stored rows of the working profile show in the controls.
+#include "InstallerWindowFixture.h"
+
+#include "store/StoreUtils.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QSlider>
+
+using namespace tavro;
+using tavro::test::InstallerWindowTest;
+using tavro::test::exec;
+using tavro::test::scalar;
+using tavro::test::tableDump;
+
+namespace {
+
+QStringList texts(QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class LoaderTest : public InstallerWindowTest {
+protected:
+    void SetUp() override
+    {
+        InstallerWindowTest::SetUp();
+        loadTemplate(94, 1);
+    }
+    // An active item without the chassis' removals and captions, with this value.
+    void active(int item, const std::string& value, const std::string& optDisable = "NULL")
+    {
+        setRow(item, "Iactive = 1, InsVal = " + value + ", OptDisable = " + optDisable + ", OptCaption = NULL");
+    }
+    QAbstractButton* option(const QString& group, int index)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(win->member(group, index));
+        EXPECT_NE(b, nullptr) << group.toStdString() << index;
+        return b;
+    }
+};
+
+TEST_F(LoaderTest, WakeHourTakesTheMinuteRowAlongWhileActive)
+{
+    active(121, "5");
+    active(122, "30", "'0,0'");
+    open();
+    EXPECT_EQ(find<QComboBox>("cboRFWakeHr")->currentText(), "5");
+    auto* minute = find<QComboBox>("cboRFWakeMin");
+    EXPECT_TRUE(minute->isEnabled());
+    EXPECT_EQ(minute->count(), 59); // 0..59 and 255, the first two removed
+    EXPECT_EQ(minute->itemText(0), "2");
+    EXPECT_EQ(minute->currentText(), "30");
+
+    setRow(121, "Iactive = 0");
+    win->Load_IMControl_Value();
+    EXPECT_FALSE(minute->isEnabled());
+    EXPECT_TRUE(InstallerWindow::Entry_Has_Background(win->indexEntry(122), EntryLook::Inactive));
+    EXPECT_TRUE(InstallerWindow::Entry_Has_Background(win->indexEntry(121), EntryLook::Inactive));
+}
+
+TEST_F(LoaderTest, StartChannelListGrowsToEveryChannelInVirtualMode)
+{
+    struct Case {
+        const char* mode103;
+        int entries;
+    };
+    for (const Case& c : {Case{"0", 1002}, Case{"1", 138}}) {
+        active(4, "255", "''");
+        setRow(103, std::string("InsVal = ") + c.mode103);
+        open();
+        auto* cbo = find<QComboBox>("cboStartChannel");
+        EXPECT_EQ(cbo->count(), c.entries) << c.mode103;
+        EXPECT_EQ(cbo->currentText(), "Last Channel");
+    }
+}
+
+// The high parts kept in item #6 add to the start channel and the minor number.
+TEST_F(LoaderTest, StartChannelAndMinorNumberReadTheirHighPartsFromItemSix)
+{
+    struct Case {
+        int item;
+        int value;
+        int value6;
+        const char* box;
+        const char* shown;
+    };
+    for (const Case& c : {Case{4, 7, 64, "cboStartChannel", "257"}, Case{104, 1, 2, "cboATSCMinor", "513"},
+                          Case{4, 0, 64, "cboStartChannel", "Aux Input"}, Case{4, 253, 0, "cboStartChannel", "IP Channel"}}) {
+        active(c.item, std::to_string(c.value));
+        setRow(103, "InsVal = 0");
+        setRow(6, "InsVal = " + std::to_string(c.value6));
+        open();
+        EXPECT_EQ(find<QComboBox>(c.box)->currentText(), c.shown) << c.item << " " << c.value;
+    }
+}
+
+TEST_F(LoaderTest, BackLightShowsAManualLevelOrAnAutomaticOption)
+{
+    active(99, "120");
+    open();
+    EXPECT_EQ(find<QComboBox>("cboBacklight")->currentText(), "120");
+    EXPECT_EQ(win->Get_Option_Index("optBacklight"), std::nullopt);
+    EXPECT_TRUE(option("optBacklight", 0)->isEnabled());
+
+    active(99, "202");
+    open();
+    EXPECT_EQ(win->Get_Option_Index("optBacklight"), 1);
+}
+
+TEST_F(LoaderTest, IrControlUnpacksModeBedAndSpeaker)
+{
+    active(20, "87"); // 0x57
+    open();
+    EXPECT_EQ(win->Get_Option_Index("optIR"), 1);
+    auto* bed = find<QComboBox>("cboIRbed");
+    EXPECT_EQ(texts(bed), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(bed->currentIndex(), 7);
+    EXPECT_TRUE(bed->isEnabled());
+    EXPECT_EQ(win->Get_Option_Index("optIRSpkr"), 1);
+    EXPECT_FALSE(find<QGroupBox>("fraIRSpkr")->isHidden());
+    EXPECT_FALSE(win->loader.IR_Speaker_Unsupported);
+}
+
+// OptDisable hides the members it names; a number outside the group switches off the
+// item's secondary part instead.
+TEST_F(LoaderTest, RemovedOptionsAreHiddenAndOtherNumbersSwitchOffTheSecondaryPart)
+{
+    active(97, "0", "'3,9'");
+    active(20, "16", "'5'");
+    active(93, "1", "'7'");
+    active(2, "0", "'12'");
+    open();
+    EXPECT_TRUE(option("optAudioOut", 3)->isHidden());
+    EXPECT_TRUE(option("optAudioOut", 9)->isHidden());
+    EXPECT_FALSE(option("optAudioOut", 4)->isHidden());
+    EXPECT_TRUE(find<QLabel>("lblLineOut")->isHidden());
+    EXPECT_TRUE(win->loader.IR_Speaker_Unsupported);
+    EXPECT_TRUE(find<QGroupBox>("fraIRSpkr")->isHidden());
+    EXPECT_TRUE(win->loader.RJP_Scaler_Unsupported);
+    EXPECT_TRUE(find<QGroupBox>("fraRJPScaler")->isHidden());
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_FALSE(option("optAC", i)->isHidden()) << i;
+
+    // The next load without the removals shows every member again.
+    active(97, "0");
+    active(20, "16");
+    open();
+    EXPECT_FALSE(option("optAudioOut", 3)->isHidden());
+    EXPECT_FALSE(win->loader.IR_Speaker_Unsupported);
+    EXPECT_FALSE(find<QGroupBox>("fraIRSpkr")->isHidden());
+}
+
+// A chassis' own frame titles, option captions and list captions replace the built-in
+// ones, and a chassis without them gets the built-in ones back.
+TEST_F(LoaderTest, ChassisCaptionsReplaceTheBuiltInOnesUntilTheNextLoad)
+{
+    setRow(2, "Iactive = 1, InsVal = 0, Caption = 'AC && Power', OptCaption = ',Always on'");
+    setRow(96, "Iactive = 1, InsVal = 0, OptCaption = 'By Program'");
+    open();
+    EXPECT_EQ(find<QGroupBox>("fraMenuItem(2)")->title(), "AC && Power");
+    EXPECT_EQ(win->indexEntry(2)->text(), "AC & Power");
+    EXPECT_EQ(option("optAC", 0)->text(), "Standby/Normal");
+    EXPECT_EQ(option("optAC", 1)->text(), "Always on");
+    EXPECT_EQ(find<QListWidget>("lstAspRatio")->item(0)->text(), "By Program");
+
+    Reset_Install_Values(s());
+    win->Load_IMControl_Value();
+    EXPECT_EQ(find<QGroupBox>("fraMenuItem(2)")->title(), "#2 AC ON");
+    EXPECT_EQ(win->indexEntry(2)->text(), "#2 AC On");
+    EXPECT_EQ(option("optAC", 1)->text(), "TV always ON");
+    EXPECT_FALSE(find<QGroupBox>("fraMenuItem(2)")->isEnabled());
+}
+
+TEST_F(LoaderTest, PendingDefaultsBecomeTheValuesOfEveryRowButTheMinute)
+{
+    open();
+    exec(s().paths.working, "UPDATE Install SET InsVal = (InsDefault + 1) % 200");
+    s().profile.Apply_Defaults = true;
+    win->Load_IMControl_Value();
+    EXPECT_FALSE(s().profile.Apply_Defaults);
+    EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM Install WHERE InsVal IS NOT InsDefault"), 1);
+    EXPECT_NE(value(122), scalar(s().paths.working, "SELECT InsDefault FROM Install WHERE MenuNum = 122"));
+}
+
+// Filling the controls raises their change signals; none of them reaches the store, also
+// for values no entry of the control stands for and for values that are Null.
+TEST_F(LoaderTest, LoadingStoresNothing)
+{
+    active(1, "9");    // beyond "Off", 1..7
+    active(22, "150"); // beyond 0..99
+    active(86, "60");  // beyond 5.0 seconds
+    active(77, "40");  // no entry has this item data
+    active(5, "NULL"); // no value
+    active(8, "NULL");
+    const std::string before = tableDump(s().paths.working, "Install");
+    open();
+    win->Load_IMControl_Value();
+    EXPECT_EQ(tableDump(s().paths.working, "Install"), before);
+    EXPECT_EQ(find<QComboBox>("cboPM")->currentIndex(), -1);
+    EXPECT_EQ(find<QComboBox>("cboMaxHours")->currentIndex(), -1);
+    EXPECT_EQ(find<QComboBox>("cboVideoMuteTime")->currentIndex(), -1);
+    EXPECT_EQ(win->Get_List_Selection("lstQuick"), std::nullopt);
+    // A Null value shows as the default the profile carries for it.
+    const long long default5 = scalar(s().paths.working, "SELECT InsDefault FROM Install WHERE MenuNum = 5");
+    EXPECT_EQ(win->Get_Option_Index("optChLock"), default5);
+    EXPECT_FALSE(win->control("imgDefault(5)")->isVisibleTo(win.get()));
+    EXPECT_TRUE(win->loader.IM_Controls_Ready);
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST_F(LoaderTest, CheckBoxGroupsShowTheirBits)
+{
+    active(42, "5");
+    active(101, "2", "'1'");
+    open();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", i))->isChecked(), i == 0 || i == 2) << i;
+    EXPECT_EQ(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", 8))->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(win->member("chkIRFeedback", 1)->isHidden());
+    EXPECT_TRUE(find<QLabel>("lblBluetooth")->isHidden());
+
+    active(42, "255");
+    open();
+    EXPECT_EQ(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", 8))->checkState(), Qt::Checked);
+}
+
+TEST_F(LoaderTest, SlidersShowTheirPositionsAndDisplayedVolume)
+{
+    active(7, "255");
+    active(9, "32");
+    active(120, "0");
+    open();
+    EXPECT_EQ(find<QSlider>("sldStartVol")->value(), 0);
+    EXPECT_TRUE(find<QCheckBox>("chkStartVol")->isChecked());
+    EXPECT_EQ(find<QLabel>("lblStVolConverted")->text(), "");
+    EXPECT_FALSE(find<QLabel>("lblStVolConverted")->isEnabled());
+    EXPECT_EQ(find<QSlider>("sldMaxVol")->value(), 32);
+    EXPECT_EQ(find<QLabel>("lblMaxVolConverted")->text(), "51");
+    EXPECT_EQ(find<QSlider>("sldPsdoPwrOff")->value(), 1);
+    EXPECT_TRUE(find<QCheckBox>("chkPsdoPwrOff")->isChecked());
+}
