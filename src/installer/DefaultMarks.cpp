@@ -13,7 +13,7 @@ int Comparison_Value(const MenuRow& row, const MenuRow* carrier6)
 
 bool Differs_From_Default(const MenuRow& row, const MenuRow* carrier6)
 {
-    return Comparison_Value(row, carrier6) != row.InsDefault;
+    return row.InsVal && Comparison_Value(row, carrier6) != row.InsDefault;
 }
 
 } // namespace tavro

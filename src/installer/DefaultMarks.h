@@ -14,7 +14,8 @@ namespace tavro {
 int Comparison_Value(const MenuRow& row, const MenuRow* carrier6);
 
 // The item's comparison value differs from its own default. `carrier6` is item #6's row,
-// read only for item #104.
+// read only for item #104. An item without a value is never marked: a profile carries it as
+// its default.
 bool Differs_From_Default(const MenuRow& row, const MenuRow* carrier6);
 
 } // namespace tavro
