@@ -398,7 +398,30 @@ void InstallerWindow::buildControls(QWidget* body, const std::vector<im::Control
         rowWidth[holder] += width + 4;
     };
 
-    for (const im::Control& c : controls) {
+    // Members of an array as controls of their own, `name(index)`.
+    auto buildMembers = [&](const im::Control& c, QWidget* parent) {
+        std::vector<QWidget*> out;
+        for (const im::Member& m : c.members) {
+            im::Control one = c;
+            one.count = 0;
+            one.members.clear();
+            one.name = arrayName(c.name, m.index);
+            one.caption = m.caption;
+            one.tooltip = m.tooltip;
+            out.push_back(buildControl(one, parent));
+        }
+        return out;
+    };
+    auto isSmall = [](const im::Control& c) {
+        return c.count == 0 && (c.type == ControlType::CheckBox || c.type == ControlType::ComboBox ||
+                                c.type == ControlType::TextBox || c.type == ControlType::Slider);
+    };
+    auto sameHolder = [&](const im::Control& a, const im::Control& b) { return containerOf(a) == containerOf(b); };
+
+    const int count = static_cast<int>(controls.size());
+    for (int i = 0; i < count; ++i) {
+        const im::Control& c = controls[static_cast<std::size_t>(i)];
+        const im::Control* next = i + 1 < count ? &controls[static_cast<std::size_t>(i + 1)] : nullptr;
         if (c.type == ControlType::Label && headings.contains(c.caption))
             continue; // built with its group
         QWidget* holder = containerOf(c);
@@ -414,30 +437,102 @@ void InstallerWindow::buildControls(QWidget* body, const std::vector<im::Control
             place(holder, sub, false);
             continue;
         }
+        if (c.type == ControlType::Slider) {
+            // The end labels (captioned with the slider's ends) beside it, a row of range
+            // labels spread beneath it.
+            auto* strip = new QWidget(holder);
+            auto* grid = new QGridLayout(strip);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setHorizontalSpacing(4);
+            grid->setVerticalSpacing(0);
+            grid->addWidget(buildControl(c, strip), 0, 1);
+            while (i + 1 < count) {
+                const im::Control& n = controls[static_cast<std::size_t>(i + 1)];
+                if (!sameHolder(n, c) || n.type != ControlType::Label)
+                    break;
+                if (n.count == 0 && (n.caption == QString::number(c.minimum) || n.caption == QString::number(c.maximum))) {
+                    grid->addWidget(buildControl(n, strip), 0, n.caption == QString::number(c.minimum) ? 0 : 2);
+                } else if (n.count == 3) {
+                    auto* range = new QWidget(strip);
+                    auto* lay = new QHBoxLayout(range);
+                    lay->setContentsMargins(0, 0, 0, 0);
+                    const std::vector<QWidget*> labels = buildMembers(n, range);
+                    for (std::size_t k = 0; k < labels.size(); ++k) {
+                        if (k > 0)
+                            lay->addStretch(1);
+                        lay->addWidget(labels[k]);
+                    }
+                    grid->addWidget(range, 1, 1);
+                } else {
+                    break;
+                }
+                ++i;
+            }
+            grid->setColumnStretch(3, 1);
+            place(holder, strip, false);
+            continue;
+        }
+        if (c.count > 0 && next && next->count == c.count && next->type == ControlType::Label &&
+            c.type != ControlType::TextBox && sameHolder(*next, c)) {
+            // An array of boxes with an array of captions: each caption above its box.
+            auto* strip = new QWidget(holder);
+            auto* grid = new QGridLayout(strip);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setHorizontalSpacing(6);
+            grid->setVerticalSpacing(1);
+            const std::vector<QWidget*> boxes = buildMembers(c, strip);
+            const std::vector<QWidget*> captions = buildMembers(*next, strip);
+            for (std::size_t k = 0; k < boxes.size(); ++k) {
+                grid->addWidget(captions[k], 0, static_cast<int>(k));
+                grid->addWidget(boxes[k], 1, static_cast<int>(k));
+            }
+            grid->setColumnStretch(static_cast<int>(boxes.size()), 1);
+            ++i;
+            place(holder, strip, false);
+            continue;
+        }
         if (c.count > 0) {
-            // An array of boxes or combos in one row.
+            // An array in one row. Address boxes take the label array that follows them
+            // between them: dots between the boxes, or a caption before each box.
             auto* strip = new QWidget(holder);
             auto* lay = new QHBoxLayout(strip);
             lay->setContentsMargins(0, 0, 0, 0);
             lay->setSpacing(3);
-            for (const im::Member& m : c.members) {
-                im::Control one = c;
-                one.count = 0;
-                one.members.clear();
-                one.name = arrayName(c.name, m.index);
-                one.caption = m.caption;
-                one.tooltip = m.tooltip;
-                lay->addWidget(buildControl(one, strip));
+            const std::vector<QWidget*> members = buildMembers(c, strip);
+            std::vector<QWidget*> between;
+            if (c.type == ControlType::TextBox && next && sameHolder(*next, c) && next->type == ControlType::Label &&
+                (next->count == c.count - 1 || next->count == c.count)) {
+                between = buildMembers(*next, strip);
+                ++i;
+            }
+            const bool before = static_cast<int>(between.size()) == c.count;
+            for (std::size_t k = 0; k < members.size(); ++k) {
+                if (before)
+                    lay->addWidget(between[k]);
+                else if (k > 0 && k - 1 < between.size())
+                    lay->addWidget(between[k - 1]);
+                lay->addWidget(members[k]);
             }
             lay->addStretch(1);
             place(holder, strip, false);
             continue;
         }
+        if (c.type == ControlType::Label && next && next->count == 0 &&
+            ((isSmall(*next) && next->type != ControlType::Slider) || next->type == ControlType::Label) &&
+            !headings.contains(next->caption) && sameHolder(*next, c)) {
+            // A caption and the box it names stay on one row.
+            auto* pair = new QWidget(holder);
+            auto* lay = new QHBoxLayout(pair);
+            lay->setContentsMargins(0, 0, 0, 0);
+            lay->setSpacing(4);
+            lay->addWidget(buildControl(c, pair));
+            lay->addWidget(buildControl(*next, pair));
+            ++i;
+            place(holder, pair, true);
+            continue;
+        }
         QWidget* w = buildControl(c, holder);
-        const bool small = c.type == ControlType::Label || c.type == ControlType::CheckBox ||
-                           c.type == ControlType::ComboBox || c.type == ControlType::TextBox ||
-                           c.type == ControlType::Slider;
-        place(holder, w, small);
+        place(holder, w, c.type == ControlType::Label || isSmall(c));
     }
     // Labels heading group members that no control of this frame stands for are built
     // with the group (buildControl); those that are controls of their own are registered
