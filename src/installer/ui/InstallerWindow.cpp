@@ -41,11 +41,6 @@ constexpr int kBonusEntriesWithoutPage[] = {8};
 constexpr int kPageHeight = 560;
 constexpr int kMaxColumns = 4;
 
-QString arrayName(const QString& name, int index)
-{
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
 // The picture that marks a value differing from its default: a small red disc with a
 // white bar.
 QPixmap markPicture()

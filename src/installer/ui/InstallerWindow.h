@@ -53,6 +53,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
+// The objectName of member `index` of a control array: `name(index)`.
+inline QString arrayName(const QString& name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
 // The three looks of an Index entry.
 enum class EntryLook { Active, Inactive, Marked };
 
