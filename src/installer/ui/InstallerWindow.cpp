@@ -850,10 +850,13 @@ void InstallerWindow::Open_Profile()
 // are restored.
 void InstallerWindow::Reload_After_File_Command()
 {
+    // Opening an unregistered chassis switches marking off (and a registered one back on).
+    mnuMarkNonDefault_->setChecked(s_.profile.Mark_Non_Default);
     Check_Install_Status();
     Reset_WiFi_Controls();
     Enable_WiFi_Section();
     Clear_BonusControl_Value();
+    // The Wi-Fi zone list and the bonus frames' own steps after New and Open come here.
     Load_IMControl_Value();
 }
 
