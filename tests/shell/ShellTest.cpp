@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -213,6 +214,55 @@ TEST_F(ShellTest, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(mark->text(), "Mark when NOT the default");
     EXPECT_TRUE(mark->isChecked());
     EXPECT_EQ(shell->installer()->findChild<QAction*>("MnuChannelMap")->shortcut().toString(), "Ctrl+M");
+}
+
+namespace {
+
+// The menu bar of a window, one line per menu, entry and separator, in order: menus as
+// "name caption >", entries as "name caption [shortcut]", checkable entries with "(check)",
+// and a submenu's lines indented under it.
+QStringList menuLines(const QList<QAction*>& actions, const QString& indent = {})
+{
+    QStringList out;
+    for (QAction* a : actions) {
+        if (a->isSeparator()) {
+            out << indent + "-";
+        } else if (QMenu* m = a->menu()) {
+            out << indent + m->objectName() + " " + m->title() + " >";
+            out << menuLines(m->actions(), indent + "  ");
+        } else {
+            out << indent + a->objectName() + " " + a->text() + " [" + a->shortcut().toString() + "]" +
+                       (a->isCheckable() ? " (check)" : "");
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(ShellTest, EveryMainWindowCarriesItsMenusInTheirOrder)
+{
+    start();
+    const QStringList fileManager = menuLines(shell->fileManager()->menuBar()->actions());
+    trigger(shell->fileManager(), "MnuInstall");
+    const QStringList installer = menuLines(shell->installer()->menuBar()->actions());
+    trigger(shell->installer(), "MnuChannelMap");
+    const QStringList channelMap = menuLines(shell->channelMap()->menuBar()->actions());
+
+    EXPECT_EQ(channelMap, (QStringList{"MnuFile &File >", "  MnuNew &New  [Ctrl+N]", "  -", "  MnuOpen &Open  [Ctrl+O]", "  -",
+                                       "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                       "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
+                                       "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >", "  MnuAbout About []"}));
+    EXPECT_EQ(fileManager, (QStringList{"MnuFile &File >", "  MnuNew &New [Ctrl+N]", "  -", "  MnuOpen &Open [Ctrl+O]", "  -",
+                                        "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                        "  MnuChannelMap TAVRO Channel &Map [Ctrl+M]",
+                                        "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >", "  MnuAbout About []"}));
+    EXPECT_EQ(installer, (QStringList{"MnuFile &File >", "  MnuNew &New [Ctrl+N]", "  -", "  MnuOpen &Open [Ctrl+O]", "  -",
+                                      "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                      "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
+                                      "  MnuChannelMap TAVRO Channel &Map [Ctrl+M]", "MnuHelp &Help >",
+                                      "  MnuTroubleshooting Troubleshooting >",
+                                      "    MnuMarkNonDefault Mark when NOT the default [] (check)", "  MnuAbout About []"}));
 }
 
 TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfile)
