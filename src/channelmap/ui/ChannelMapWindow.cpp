@@ -5,16 +5,17 @@
 #include "channelmap/ui/MapEditorWindow.h"
 #include "channelmap/ui/MapListView.h"
 #include "channelmap/ui/ReportPreview.h"
+#include "kit/ui/Navigator.h"
+#include "kit/ui/WindowKit.h"
 #include "shell/ui/QtPrompter.h"
-#include "shell/ui/Shell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -24,36 +25,16 @@
 
 namespace tavro {
 
-ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.session())
+ChannelMapWindow::ChannelMapWindow(Session& s, Navigator& nav) : s_(s), nav_(nav)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("TAVRO Channel Map Configuration Utility"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // Menus
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
-    mnuNew_ = Shell::addEntry(file, "MnuNew", QStringLiteral("&New "), QKeySequence(QStringLiteral("Ctrl+N")));
-    file->addSeparator();
-    QAction* open = Shell::addEntry(file, "MnuOpen", QStringLiteral("&Open "), QKeySequence(QStringLiteral("Ctrl+O")));
-    file->addSeparator();
-    QAction* exit = Shell::addEntry(file, "MnuExit", QStringLiteral("E&xit"), {});
-    QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
-    configure->setObjectName(QStringLiteral("MnuConfigure"));
-    QAction* toFileMgr =
-        Shell::addEntry(configure, "MnuFileMgr", QStringLiteral("TAVRO &File Manager"), QKeySequence(QStringLiteral("Ctrl+F")));
-    QAction* toInstall =
-        Shell::addEntry(configure, "MnuInstall", QStringLiteral("TAVRO &Installer Menu"), QKeySequence(QStringLiteral("Ctrl+I")));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("MnuHelp"));
-    QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
-
+    const MainMenus menus = Build_Main_Menus(this, MainWindow::ChannelMap, nav_);
+    mnuNew_ = menus.New;
     connect(mnuNew_, &QAction::triggered, this, &ChannelMapWindow::File_New);
-    connect(open, &QAction::triggered, this, [this] { shell_.Open_Project(); });
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(toFileMgr, &QAction::triggered, this, [this] { shell_.Show_File_Manager(this); });
-    connect(toInstall, &QAction::triggered, this, [this] { shell_.Show_Installer(this); });
-    connect(about, &QAction::triggered, this, [this] { shell_.About(); });
+    connect(menus.Open, &QAction::triggered, this, [this] { nav_.Open_Project(); });
 
     // The two map frames on the tab strip
     auto* central = new QWidget(this);
@@ -318,12 +299,12 @@ void ChannelMapWindow::Enter_Pressed()
 
 void ChannelMapWindow::closeEvent(QCloseEvent* e)
 {
-    if (!shell_.Exit_Procedure()) {
+    if (!nav_.Exit_Procedure()) {
         e->ignore();
         return;
     }
     e->accept();
-    shell_.Channel_Map_Closed();
+    nav_.Channel_Map_Closed();
 }
 
 } // namespace tavro

@@ -1,19 +1,19 @@
 #include "configlist/ui/FileManagerWindow.h"
 
-#include "channelmap/ui/ChannelMapWindow.h"
 #include "configlist/ConfigList.h"
 #include "configlist/ModifiedCount.h"
 #include "configlist/Moves.h"
 #include "tlx/TlxFiles.h"
 #include "configlist/TemplateChooser.h"
 #include "configlist/ui/DropDownCombo.h"
-#include "installer/ui/InstallerWindow.h"
+#include "kit/ui/Navigator.h"
+#include "kit/ui/WindowKit.h"
 #include "shell/ui/QtPrompter.h"
-#include "shell/ui/Shell.h"
 #include "store/StoreUtils.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -81,7 +80,7 @@ QTreeWidget* listView(QWidget* parent, const char* name, const QString& tip)
 
 } // namespace
 
-FileManagerWindow::FileManagerWindow(Shell& shell) : shell_(shell), s_(shell.session())
+FileManagerWindow::FileManagerWindow(Session& s, Navigator& nav) : s_(s), nav_(nav)
 {
     s_.shell.Switching_FileMgr = false;
     setObjectName(QStringLiteral("frmFileMgr"));
@@ -141,36 +140,17 @@ FileManagerWindow::FileManagerWindow(Shell& shell) : shell_(shell), s_(shell.ses
 
 void FileManagerWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
-    mnuNew_ = Shell::addEntry(file, "MnuNew", QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")));
-    file->addSeparator();
-    QAction* open = Shell::addEntry(file, "MnuOpen", QStringLiteral("&Open"), QKeySequence(QStringLiteral("Ctrl+O")));
-    file->addSeparator();
-    QAction* exit = Shell::addEntry(file, "MnuExit", QStringLiteral("E&xit"), {});
-    QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
-    configure->setObjectName(QStringLiteral("MnuConfigure"));
-    QAction* toMap =
-        Shell::addEntry(configure, "MnuChannelMap", QStringLiteral("TAVRO Channel &Map"), QKeySequence(QStringLiteral("Ctrl+M")));
-    QAction* toInstall =
-        Shell::addEntry(configure, "MnuInstall", QStringLiteral("TAVRO &Installer Menu"), QKeySequence(QStringLiteral("Ctrl+I")));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("MnuHelp"));
-    QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
-
+    const MainMenus menus = Build_Main_Menus(this, MainWindow::FileManager, nav_);
+    mnuNew_ = menus.New;
     connect(mnuNew_, &QAction::triggered, this, [this] {
         Reset_All(s_);
         Update_Current_Labels();
     });
     mnuNew_->setEnabled(false);
-    connect(open, &QAction::triggered, this, [this] {
-        if (shell_.Open_Project())
+    connect(menus.Open, &QAction::triggered, this, [this] {
+        if (nav_.Open_Project())
             Update_Current_Labels();
     });
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(toMap, &QAction::triggered, this, [this] { shell_.Show_Channel_Map(this); });
-    connect(toInstall, &QAction::triggered, this, [this] { shell_.Show_Installer(this); });
-    connect(about, &QAction::triggered, this, [this] { shell_.About(); });
 }
 
 QGroupBox* FileManagerWindow::buildChannelMapFrame()
@@ -419,15 +399,15 @@ bool FileManagerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == lblMappedRFCH_ || watched == lblMappedIPCH_) {
-            shell_.Show_Channel_Map(this, watched == lblMappedRFCH_ ? 0 : 1);
+            nav_.Show_Channel_Map(this, watched == lblMappedRFCH_ ? 0 : 1);
             return true;
         }
         if (watched == lblRFChannelEntries_ || watched == lblIPChannelEntries_) {
-            shell_.Show_Channel_Map(this);
+            nav_.Show_Channel_Map(this);
             return true;
         }
         if (watched == lblInstall_ && s_.profile.Install_Loaded) {
-            shell_.Show_Installer(this);
+            nav_.Show_Installer(this);
             return true;
         }
     }
@@ -902,7 +882,7 @@ void FileManagerWindow::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    shell_.Close_Channel_Map();
+    nav_.Close_Channel_Map();
     if (s_.shell.Exit_Cancelled)
         e->ignore();
     else

@@ -19,13 +19,13 @@ class QTreeWidgetItem;
 
 namespace tavro {
 
-class Shell;
+class Navigator;
 struct Session;
 
 class FileManagerWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit FileManagerWindow(Shell& shell);
+    FileManagerWindow(Session& s, Navigator& nav);
 
     // Refresh the project label, the map counts, the profile label and zone, and ">>".
     void Update_Current_Labels();
@@ -82,8 +82,8 @@ private:
     QWidget* buildSetupList();
     QGroupBox* buildTLXFrame();
 
-    Shell& shell_;
     Session& s_;
+    Navigator& nav_;
 
     QAction* mnuNew_ = nullptr;
     QLabel* lblRMLFileText_ = nullptr;

@@ -71,7 +71,7 @@ bool Shell::Start_Up(const QStringList& arguments)
     frmSplash_->showSplash();
     s_.clock->Pause(1.0);
 
-    frmMain_ = new ChannelMapWindow(*this);
+    frmMain_ = new ChannelMapWindow(s_, *this);
 
     frmSplash_->close();
 
@@ -107,7 +107,7 @@ bool Shell::Start_Up(const QStringList& arguments)
 FileManagerWindow* Shell::createFileManager()
 {
     if (!frmFileMgr_)
-        frmFileMgr_ = new FileManagerWindow(*this);
+        frmFileMgr_ = new FileManagerWindow(s_, *this);
     return frmFileMgr_;
 }
 

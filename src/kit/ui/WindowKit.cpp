@@ -1,0 +1,76 @@
+#include "kit/ui/WindowKit.h"
+
+#include "kit/ui/Navigator.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tavro {
+
+namespace {
+
+QAction* addEntry(QMenu* menu, const char* objectName, const QString& text, const QKeySequence& shortcut = {})
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(objectName));
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+QMenu* addMenu(QMainWindow* window, const char* objectName, const QString& title)
+{
+    QMenu* m = window->menuBar()->addMenu(title);
+    m->setObjectName(QString::fromLatin1(objectName));
+    return m;
+}
+
+} // namespace
+
+MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav)
+{
+    MainMenus menus;
+    // The channel-map window's New and Open have always carried a trailing blank.
+    const QString blank = which == MainWindow::ChannelMap ? QStringLiteral(" ") : QString();
+
+    QMenu* file = addMenu(window, "MnuFile", QStringLiteral("&File"));
+    menus.New = addEntry(file, "MnuNew", QStringLiteral("&New") + blank, QKeySequence(QStringLiteral("Ctrl+N")));
+    file->addSeparator();
+    menus.Open = addEntry(file, "MnuOpen", QStringLiteral("&Open") + blank, QKeySequence(QStringLiteral("Ctrl+O")));
+    file->addSeparator();
+    QAction* exit = addEntry(file, "MnuExit", QStringLiteral("E&xit"));
+    QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
+
+    // The other two main windows, in the order File Manager, channel map, Installer Menu.
+    QMenu* configure = addMenu(window, "MnuConfigure", QStringLiteral("&Configure"));
+    if (which != MainWindow::FileManager) {
+        QAction* a = addEntry(configure, "MnuFileMgr", QStringLiteral("TAVRO &File Manager"),
+                              QKeySequence(QStringLiteral("Ctrl+F")));
+        QObject::connect(a, &QAction::triggered, window, [&nav, window] { nav.Show_File_Manager(window); });
+    }
+    if (which != MainWindow::ChannelMap) {
+        QAction* a = addEntry(configure, "MnuChannelMap", QStringLiteral("TAVRO Channel &Map"),
+                              QKeySequence(QStringLiteral("Ctrl+M")));
+        QObject::connect(a, &QAction::triggered, window, [&nav, window] { nav.Show_Channel_Map(window); });
+    }
+    if (which != MainWindow::Installer) {
+        QAction* a = addEntry(configure, "MnuInstall", QStringLiteral("TAVRO &Installer Menu"),
+                              QKeySequence(QStringLiteral("Ctrl+I")));
+        QObject::connect(a, &QAction::triggered, window, [&nav, window] { nav.Show_Installer(window); });
+    }
+
+    QMenu* help = addMenu(window, "MnuHelp", QStringLiteral("&Help"));
+    if (which == MainWindow::Installer) {
+        QMenu* trouble = help->addMenu(QStringLiteral("Troubleshooting"));
+        trouble->setObjectName(QStringLiteral("MnuTroubleshooting"));
+        menus.MarkNonDefault = addEntry(trouble, "MnuMarkNonDefault", QStringLiteral("Mark when NOT the default"));
+        menus.MarkNonDefault->setCheckable(true);
+    }
+    QAction* about = addEntry(help, "MnuAbout", QStringLiteral("About"));
+    QObject::connect(about, &QAction::triggered, window, [&nav] { nav.About(); });
+    return menus;
+}
+
+} // namespace tavro
