@@ -7,7 +7,6 @@
 #include "channelmap/ui/ReportPreview.h"
 #include "kit/ui/Navigator.h"
 #include "kit/ui/WindowKit.h"
-#include "shell/ui/QtPrompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,11 +45,8 @@ ChannelMapWindow::ChannelMapWindow(Session& s, Navigator& nav) : s_(s), nav_(nav
     layout->addWidget(tabMaps_);
 
     auto* fileRow = new QHBoxLayout;
-    auto* lblRMLFile = new QLabel(QStringLiteral("TAVRO File:"), central);
-    lblRMLFile->setObjectName(QStringLiteral("lblRMLFile"));
-    lblRMLFileText_ = new QLabel(central);
-    lblRMLFileText_->setObjectName(QStringLiteral("lblRMLFileText"));
-    fileRow->addWidget(lblRMLFile);
+    fileRow->addWidget(newLabel(central, QStringLiteral("lblRMLFile"), QStringLiteral("TAVRO File:")));
+    lblRMLFileText_ = newLabel(central, QStringLiteral("lblRMLFileText"), QString());
     fileRow->addWidget(lblRMLFileText_, 1);
     layout->addLayout(fileRow);
 
@@ -59,8 +55,7 @@ ChannelMapWindow::ChannelMapWindow(Session& s, Navigator& nav) : s_(s), nav_(nav
     hidden->setObjectName(QStringLiteral("fraStatus"));
     auto* status = new QStatusBar(hidden);
     status->setObjectName(QStringLiteral("sbStatusBar"));
-    statusSettings_ = new QLabel(status);
-    statusSettings_->setObjectName(QStringLiteral("Settings"));
+    statusSettings_ = newLabel(status, QStringLiteral("Settings"), QString());
     status->addWidget(statusSettings_);
     hidden->setVisible(false);
 
@@ -97,8 +92,8 @@ ReportPreview* ChannelMapWindow::reportPreview() const { return report_; }
 QWidget* ChannelMapWindow::buildMapFrame(MapKind kind)
 {
     const bool rf = kind == MapKind::RF;
-    auto* frame = new QGroupBox(rf ? QStringLiteral("RF Channel Map") : QStringLiteral("IP Channel Map"));
-    frame->setObjectName(rf ? QStringLiteral("fraMap(0)") : QStringLiteral("fraMap(1)"));
+    QGroupBox* frame = newFrame(nullptr, rf ? QStringLiteral("fraMap(0)") : QStringLiteral("fraMap(1)"),
+                                rf ? QStringLiteral("RF Channel Map") : QStringLiteral("IP Channel Map"));
     auto* grid = new QGridLayout(frame);
 
     QTreeWidget* lvw = New_Map_List(frame, rf ? QStringLiteral("lvwRFChannelMap") : QStringLiteral("lvwIPChannelMap"), kind);
@@ -106,17 +101,16 @@ QWidget* ChannelMapWindow::buildMapFrame(MapKind kind)
     lvw->setMinimumWidth(Map_List_Width(lvw));
     grid->addWidget(lvw, 0, 0, 1, 4);
 
-    auto* edit = new QPushButton(QStringLiteral("Edit/Add Map"), frame);
-    edit->setObjectName(rf ? QStringLiteral("cmdRFEdit_Map") : QStringLiteral("cmdIPEdit_Map"));
-    edit->setToolTip(QStringLiteral("Opens Channel Map Editor to allow editing of the TAVRO Channel Map"));
-    auto* print = new QPushButton(QStringLiteral("&Print Map"), frame);
-    print->setObjectName(rf ? QStringLiteral("cmdRFPrint") : QStringLiteral("cmdIPPrint"));
-    print->setToolTip(QStringLiteral("Opens the TAVRO Channel Map Report to view and print the TAVRO Channel Map"));
+    QPushButton* edit = newButton(frame, rf ? QStringLiteral("cmdRFEdit_Map") : QStringLiteral("cmdIPEdit_Map"),
+                                  QStringLiteral("Edit/Add Map"),
+                                  QStringLiteral("Opens Channel Map Editor to allow editing of the TAVRO Channel Map"));
+    QPushButton* print =
+        newButton(frame, rf ? QStringLiteral("cmdRFPrint") : QStringLiteral("cmdIPPrint"), QStringLiteral("&Print Map"),
+                  QStringLiteral("Opens the TAVRO Channel Map Report to view and print the TAVRO Channel Map"));
     print->setEnabled(false);
     auto* caption = new QLabel(rf ? QStringLiteral("Mapped RF Channels:") : QStringLiteral("Mapped IP Channels:"), frame);
-    auto* count = new QLabel(QStringLiteral("000"), frame);
-    count->setObjectName(rf ? QStringLiteral("lblRFChannelEntries") : QStringLiteral("lblIPChannelEntries"));
-    count->setToolTip(QStringLiteral("Current Channel Map, view and edit in the Channel Map Editor"));
+    QLabel* count = newLabel(frame, rf ? QStringLiteral("lblRFChannelEntries") : QStringLiteral("lblIPChannelEntries"),
+                             QStringLiteral("000"), QStringLiteral("Current Channel Map, view and edit in the Channel Map Editor"));
     count->setMinimumWidth(40);
 
     grid->addWidget(edit, 1, 0);

@@ -1,11 +1,17 @@
 #include "kit/ui/WindowKit.h"
 
+#include "kit/ui/DropDownCombo.h"
 #include "kit/ui/Navigator.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 
 namespace tavro {
 
@@ -71,6 +77,51 @@ MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav
     QAction* about = addEntry(help, "MnuAbout", QStringLiteral("About"));
     QObject::connect(about, &QAction::triggered, window, [&nav] { nav.About(); });
     return menus;
+}
+
+void centreOnScreen(QWidget* w)
+{
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->sizeHint();
+    w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QString& tip)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (!tip.isEmpty())
+        l->setToolTip(tip);
+    return l;
+}
+
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    if (!tip.isEmpty())
+        f->setToolTip(tip);
+    return f;
+}
+
+DropDownCombo* newDropDown(QWidget* parent, const QString& name)
+{
+    auto* c = new DropDownCombo(parent);
+    c->setObjectName(name);
+    return c;
 }
 
 } // namespace tavro

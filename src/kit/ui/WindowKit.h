@@ -1,10 +1,19 @@
 #pragma once
-// What the windows share: the File, Configure and Help menus of the three main windows.
+// What the windows share: the File, Configure and Help menus of the three main windows,
+// centring, and the named controls every window makes (a control's objectName is its design
+// name).
+#include <QString>
+
 class QAction;
+class QGroupBox;
+class QLabel;
 class QMainWindow;
+class QPushButton;
+class QWidget;
 
 namespace tavro {
 
+class DropDownCombo;
 class Navigator;
 
 // The three main windows.
@@ -25,5 +34,15 @@ struct MainMenus {
 // the Configure entries and About go through `nav`. New, Open and the check entry are the
 // window's to connect.
 MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav);
+
+// Centres a window on the screen it is on (every window does so when it is created).
+void centreOnScreen(QWidget* w);
+
+// A label, a button, a frame and a drop-down list with their design name; an empty tooltip
+// sets none. A button is never an automatic default button: Enter belongs to the window.
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QString& tip = {});
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& text, const QString& tip = {});
+QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});
+DropDownCombo* newDropDown(QWidget* parent, const QString& name);
 
 } // namespace tavro

@@ -1,6 +1,6 @@
 #include "shell/ui/SplashWindow.h"
 
-#include "shell/ui/QtPrompter.h"
+#include "kit/ui/WindowKit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
