@@ -19,7 +19,6 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace tavro {
 

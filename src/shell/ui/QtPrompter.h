@@ -1,7 +1,6 @@
 #pragma once
 #include "shell/Prompter.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace tavro {

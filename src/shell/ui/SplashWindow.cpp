@@ -2,7 +2,7 @@
 
 #include "kit/ui/WindowKit.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
