@@ -7,11 +7,11 @@
 #include "shell/ui/Shell.h"
 #include "shell/ui/SplashWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -30,34 +29,14 @@
 #include <memory>
 
 using namespace tavro;
-using tavro::test::AppFolder;
 using tavro::test::exec;
 using tavro::test::scalar;
+using tavro::test::trigger;
 
 namespace {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public tavro::test::ShellFixture {
 protected:
-    void SetUp() override
-    {
-        settings = std::make_unique<QSettings>(app.dir() + "/settings.ini", QSettings::IniFormat);
-        shell = std::make_unique<Shell>(app.session(), *settings);
-    }
-
-    void start()
-    {
-        ASSERT_TRUE(shell->Start_Up({}));
-    }
-
-    // Triggers a menu entry of a window by its design name.
-    static void trigger(QWidget* window, const char* entry)
-    {
-        auto* a = window->findChild<QAction*>(QString::fromLatin1(entry));
-        ASSERT_NE(a, nullptr) << entry;
-        ASSERT_TRUE(a->isEnabled()) << entry;
-        a->trigger();
-    }
-
     // The main windows on screen.
     QStringList shownMainWindows() const
     {
@@ -67,12 +46,6 @@ protected:
                 names << w->objectName();
         return names;
     }
-
-    Session& s() { return app.session(); }
-
-    AppFolder app;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<Shell> shell;
 };
 
 } // namespace
@@ -458,13 +431,9 @@ TEST(QtPrompterTest, SaveDialogAddsTheFilterExtension)
 TEST_F(ShellTest, DISABLED_Screenshot)
 {
     start();
-    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
-    QDir().mkpath(dir);
     trigger(shell->fileManager(), "MnuAbout");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(shell->splash()->grab().save(QDir(dir).filePath("about.png")));
+    tavro::test::saveShot(shell->splash(), "about.png");
     shell->splash()->close();
     trigger(shell->fileManager(), "MnuInstall");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(shell->installer()->grab().save(QDir(dir).filePath("installer-menu.png")));
+    tavro::test::saveShot(shell->installer(), "installer-menu.png");
 }
