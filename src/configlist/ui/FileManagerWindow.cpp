@@ -848,15 +848,7 @@ void FileManagerWindow::Flash_Labels(std::initializer_list<QLabel*> labels)
 void FileManagerWindow::closeEvent(QCloseEvent* e)
 {
     s_.tlx.TLX_File_Name = lvwTLXFile_->headerItem()->text(0);
-    if (s_.shell.Switching_FileMgr) {
-        e->accept();
-        return;
-    }
-    nav_.Close_Channel_Map();
-    if (s_.shell.Exit_Cancelled)
-        e->ignore();
-    else
-        e->accept();
+    e->setAccepted(nav_.Close_Main_Window(s_.shell.Switching_FileMgr));
 }
 
 } // namespace tavro

@@ -32,9 +32,10 @@ public:
     virtual bool Exit_Procedure() = 0;
     // Called by the channel-map window once its close went through: the run ends.
     virtual void Channel_Map_Closed() = 0;
-    // Closing the File Manager or the Installer Menu window other than to switch: closes the
-    // channel-map window, which runs the exit procedure. Returns whether the run ended.
-    virtual bool Close_Channel_Map() = 0;
+    // Closing the File Manager or the Installer Menu window: whether its close may go on. A
+    // window closed to hand over (`switching`) simply closes; otherwise the channel-map window
+    // is closed first, which asks the exit question, and a refused exit refuses this close.
+    virtual bool Close_Main_Window(bool switching) = 0;
 
 protected:
     Navigator() = default;

@@ -26,6 +26,16 @@ QAction* addEntry(QMenu* menu, const char* objectName, const QString& text, cons
     return a;
 }
 
+// A control with its design name and, when there is one, its tooltip.
+template <class Control>
+Control* named(Control* c, const QString& name, const QString& tip)
+{
+    c->setObjectName(name);
+    if (!tip.isEmpty())
+        c->setToolTip(tip);
+    return c;
+}
+
 QMenu* addMenu(QMainWindow* window, const char* objectName, const QString& title)
 {
     QMenu* m = window->menuBar()->addMenu(title);
@@ -91,37 +101,24 @@ void centreOnScreen(QWidget* w)
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QString& tip)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    if (!tip.isEmpty())
-        l->setToolTip(tip);
-    return l;
+    return named(new QLabel(text, parent), name, tip);
 }
 
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    QPushButton* b = named(new QPushButton(text, parent), name, tip);
     b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
     return b;
 }
 
 QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
 {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    if (!tip.isEmpty())
-        f->setToolTip(tip);
-    return f;
+    return named(new QGroupBox(caption, parent), name, tip);
 }
 
 DropDownCombo* newDropDown(QWidget* parent, const QString& name)
 {
-    auto* c = new DropDownCombo(parent);
-    c->setObjectName(name);
-    return c;
+    return named(new DropDownCombo(parent), name, QString());
 }
 
 } // namespace tavro

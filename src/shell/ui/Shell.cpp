@@ -222,4 +222,12 @@ bool Shell::Close_Channel_Map()
     return ended_;
 }
 
+bool Shell::Close_Main_Window(bool switching)
+{
+    if (switching)
+        return true;
+    Close_Channel_Map();
+    return !s_.shell.Exit_Cancelled;
+}
+
 } // namespace tavro

@@ -52,8 +52,12 @@ public:
     void About() override;
     bool Open_Project() override;
     bool Exit_Procedure() override;
-    bool Close_Channel_Map() override;
     void Channel_Map_Closed() override;
+    bool Close_Main_Window(bool switching) override;
+
+    // Closes the channel-map window (which runs the exit procedure). Returns whether the run
+    // ended.
+    bool Close_Channel_Map();
 
     // Yes of the exit question: saves the configuration list to a TLX file, asking for its
     // name; false when the save was cancelled or failed. Tests may replace it.
