@@ -9,9 +9,7 @@
 #include "shell/ui/SplashWindow.h"
 #include "store/StoreUtils.h"
 
-#include <QAction>
 #include <QLockFile>
-#include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
 
@@ -44,15 +42,6 @@ ChannelMapWindow* Shell::channelMap() const { return frmMain_; }
 FileManagerWindow* Shell::fileManager() const { return frmFileMgr_; }
 InstallerWindow* Shell::installer() const { return frmInstall_; }
 SplashWindow* Shell::splash() const { return frmSplash_; }
-
-QAction* Shell::addEntry(QMenu* menu, const char* objectName, const QString& text, const QKeySequence& shortcut)
-{
-    QAction* a = menu->addAction(text);
-    a->setObjectName(QString::fromLatin1(objectName));
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    return a;
-}
 
 bool Shell::Start_Up(const QStringList& arguments)
 {
@@ -114,7 +103,7 @@ FileManagerWindow* Shell::createFileManager()
 InstallerWindow* Shell::createInstaller()
 {
     if (!frmInstall_)
-        frmInstall_ = new InstallerWindow(*this);
+        frmInstall_ = new InstallerWindow(s_, *this);
     return frmInstall_;
 }
 

@@ -11,10 +11,7 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QKeySequence;
 class QLockFile;
-class QMenu;
 class QSettings;
 class QWidget;
 
@@ -31,8 +28,6 @@ public:
     // `settings` is the per-user settings store (read at start-up for the port text).
     Shell(Session& session, QSettings& settings);
     ~Shell() override;
-
-    Session& session() { return s_; }
 
     // Start-up from claiming the application folder and the working-database copy on.
     // Returns false, after telling the user why, when the run cannot start; no window is
@@ -62,10 +57,6 @@ public:
     // Yes of the exit question: saves the configuration list to a TLX file, asking for its
     // name; false when the save was cancelled or failed. Tests may replace it.
     std::function<bool()> Save_List;
-
-    // Builds a menu entry with its design name, caption and shortcut.
-    static QAction* addEntry(QMenu* menu, const char* objectName, const QString& text,
-                             const QKeySequence& shortcut);
 
 Q_SIGNALS:
     void runEnded();
