@@ -1,61 +1,40 @@
 #include "installer/ui/InstallerWindow.h"
 
 #include "installer/WorkingProfile.h"
-#include "shell/ui/QtPrompter.h"
-#include "shell/ui/Shell.h"
+#include "kit/ui/Navigator.h"
+#include "kit/ui/WindowKit.h"
 #include "store/StoreUtils.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenuBar>
 
 namespace tavro {
 
-InstallerWindow::InstallerWindow(Shell& shell) : shell_(shell), s_(shell.session())
+InstallerWindow::InstallerWindow(Session& s, Navigator& nav) : nav_(nav), s_(s)
 {
     s_.shell.Switching_Install = false;
     setObjectName(QStringLiteral("frmInstall"));
     setWindowTitle(QStringLiteral("TAVRO Installer Menu Configuration Utility"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
-    mnuNew_ = Shell::addEntry(file, "MnuNew", QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")));
-    file->addSeparator();
-    QAction* open = Shell::addEntry(file, "MnuOpen", QStringLiteral("&Open"), QKeySequence(QStringLiteral("Ctrl+O")));
-    file->addSeparator();
-    QAction* exit = Shell::addEntry(file, "MnuExit", QStringLiteral("E&xit"), {});
-    QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
-    configure->setObjectName(QStringLiteral("MnuConfigure"));
-    QAction* toFileMgr =
-        Shell::addEntry(configure, "MnuFileMgr", QStringLiteral("TAVRO &File Manager"), QKeySequence(QStringLiteral("Ctrl+F")));
-    QAction* toMap =
-        Shell::addEntry(configure, "MnuChannelMap", QStringLiteral("TAVRO Channel &Map"), QKeySequence(QStringLiteral("Ctrl+M")));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("MnuHelp"));
-    QMenu* trouble = help->addMenu(QStringLiteral("Troubleshooting"));
-    trouble->setObjectName(QStringLiteral("MnuTroubleshooting"));
-    mnuMarkNonDefault_ = Shell::addEntry(trouble, "MnuMarkNonDefault", QStringLiteral("Mark when NOT the default"), {});
-    mnuMarkNonDefault_->setCheckable(true);
+    const MainMenus menus = Build_Main_Menus(this, MainWindow::Installer, nav_);
+    mnuNew_ = menus.New;
+    mnuMarkNonDefault_ = menus.MarkNonDefault;
     mnuMarkNonDefault_->setChecked(s_.profile.Mark_Non_Default);
-    QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
 
     connect(mnuNew_, &QAction::triggered, this, [this] {
         Reset_All(s_);
         Check_Install_Status();
     });
-    connect(open, &QAction::triggered, this, [this] {
-        if (!shell_.Open_Project())
+    connect(menus.Open, &QAction::triggered, this, [this] {
+        if (!nav_.Open_Project())
             return;
         s_.profile.WiFiZones = false;
         Check_Install_Status();
     });
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(toFileMgr, &QAction::triggered, this, [this] { shell_.Show_File_Manager(this); });
-    connect(toMap, &QAction::triggered, this, [this] { shell_.Show_Channel_Map(this); });
     connect(mnuMarkNonDefault_, &QAction::toggled, this, [this](bool on) { s_.profile.Mark_Non_Default = on; });
-    connect(about, &QAction::triggered, this, [this] { shell_.About(); });
 
     auto* central = new QWidget(this);
     auto* grid = new QGridLayout(central);
@@ -90,15 +69,7 @@ void InstallerWindow::Check_Install_Status()
 
 void InstallerWindow::closeEvent(QCloseEvent* e)
 {
-    if (s_.shell.Switching_Install) {
-        e->accept();
-        return;
-    }
-    shell_.Close_Channel_Map();
-    if (s_.shell.Exit_Cancelled)
-        e->ignore();
-    else
-        e->accept();
+    e->setAccepted(nav_.Close_Main_Window(s_.shell.Switching_Install));
 }
 
 } // namespace tavro

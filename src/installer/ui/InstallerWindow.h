@@ -7,13 +7,13 @@ class QLabel;
 
 namespace tavro {
 
-class Shell;
+class Navigator;
 struct Session;
 
 class InstallerWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit InstallerWindow(Shell& shell);
+    InstallerWindow(Session& s, Navigator& nav);
 
     // Refresh the status line (chassis and project file) and the enable state of "&New".
     void Check_Install_Status();
@@ -22,7 +22,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    Shell& shell_;
+    Navigator& nav_;
     Session& s_;
     QLabel* lblChassisText_ = nullptr;
     QLabel* lblRMLFileText_ = nullptr;
