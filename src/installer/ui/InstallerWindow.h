@@ -30,7 +30,7 @@ class QTabBar;
 
 namespace tavro {
 
-class Shell;
+class Navigator;
 struct Session;
 struct MenuRow;
 
@@ -83,7 +83,7 @@ struct LoaderState {
 class InstallerWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit InstallerWindow(Shell& shell);
+    InstallerWindow(Session& s, Navigator& nav);
 
     // Refresh the status line (chassis and project file) and the enable state of "&New" and
     // "Restore Defaults".
@@ -202,7 +202,7 @@ private:
     // Marks (InstallerMarks.cpp).
     void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
 
-    Shell& shell_;
+    Navigator& nav_;
     Session& s_;
     QHash<QString, QWidget*> controls_;      // objectName -> widget, every named control
     QHash<QString, QButtonGroup*> groups_;   // option and check-box arrays
