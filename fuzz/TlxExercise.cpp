@@ -2,7 +2,7 @@
 
 #include "store/StoreUtils.h"
 #include "tlx/TlxDump.h"
-#include "tlx/TlxFormat.h"
+#include "format/Packets.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"

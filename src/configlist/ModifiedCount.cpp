@@ -1,6 +1,7 @@
 #include "configlist/ModifiedCount.h"
 
-#include "configlist/ListRowText.h"
+#include "format/BonusRecords.h"
+#include "format/Text.h"
 #include "installer/ProfileText.h"
 #include "store/Db.h"
 

@@ -1,6 +1,6 @@
 // tavro-tlx: its commands, output, messages and exit statuses.
 #include "cli/TlxTool.h"
-#include "tlx/TlxFormat.h"
+#include "format/Packets.h"
 #include "tlx/TlxTestData.h"
 
 #include "support/TestSupport.h"

@@ -6,7 +6,7 @@
 #include "shell/ui/Shell.h"
 #include "store/StoreUtils.h"
 #include "support/TestSupport.h"
-#include "tlx/TlxFormat.h"
+#include "format/ChannelFields.h"
 #include "tlx/TlxTestData.h"
 
 #include <QAction>
