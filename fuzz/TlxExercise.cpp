@@ -1,8 +1,8 @@
 #include "fuzz/TlxExercise.h"
 
-#include "store/StoreUtils.h"
-#include "tlx/TlxDump.h"
+#include "configlist/ConfigList.h"
 #include "format/Packets.h"
+#include "tlx/TlxDump.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"

@@ -2,7 +2,6 @@
 // Channel-map rows read from the working, list and report databases, and the texts they
 // show. The row and the encodings of its fields are the format's (format/ChannelFields.h).
 #include "format/ChannelFields.h"
-#include "store/StoreUtils.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +10,8 @@
 #include <vector>
 
 namespace tavro {
+
+enum class MapKind { RF = 1, IP = 2 };
 
 // Every row of an RF-shaped (`RF_Channel_Map`, `RPT_RF_Map`) or IP-shaped
 // (`IP_Channel_Map`, `RPT_IP_Map`) table, in ascending logical channel order.

@@ -204,6 +204,20 @@ void Remove_Config_Item(Session& s, const ListItemId& item)
     }
 }
 
+void Clear_List_Table(Session& s, const QString& table)
+{
+    Clear_Table(s.paths.list, table);
+    s.list.List_Saved = false;
+}
+
+void Clear_List_Database(Session& s)
+{
+    for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"})
+        Clear_List_Table(s, QString::fromLatin1(t));
+    s.list.List_Has_Items = false;
+    s.list.List_Saved = true;
+}
+
 void Remove_List_Item(Session& s, const QString& key)
 {
     s.list.List_Saved = false;

@@ -10,7 +10,6 @@
 #include "installer/ProfileText.h"
 #include "installer/WorkingProfile.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
 
 #include <QStringList>
 

@@ -1,5 +1,6 @@
 #include "tlx/TlxImport.h"
 
+#include "channelmap/WorkingMaps.h"
 #include "configlist/ConfigList.h"
 #include "configlist/ListDb.h"
 #include "format/BonusRecords.h"
@@ -9,7 +10,6 @@
 #include "format/WiFiEntries.h"
 #include "installer/ChassisTemplates.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
 
 #include <algorithm>
 #include <map>

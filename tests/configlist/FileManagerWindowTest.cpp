@@ -3,10 +3,10 @@
 #include "channelmap/ui/MapEditorWindow.h"
 #include "configlist/ConfigList.h"
 #include "configlist/ui/FileManagerWindow.h"
-#include "shell/ui/Shell.h"
-#include "store/StoreUtils.h"
-#include "support/TestSupport.h"
 #include "format/ChannelFields.h"
+#include "installer/WorkingStore.h"
+#include "shell/ui/Shell.h"
+#include "support/TestSupport.h"
 #include "tlx/TlxTestData.h"
 
 #include <QAction>

@@ -5,6 +5,7 @@
 #include "channelmap/ui/MapEditorWindow.h"
 #include "channelmap/ui/MapListView.h"
 #include "channelmap/ui/ReportPreview.h"
+#include "installer/WorkingStore.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 

@@ -10,7 +10,7 @@
 #include "installer/ui/InstallerWindow.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
-#include "store/StoreUtils.h"
+#include "installer/WorkingStore.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 

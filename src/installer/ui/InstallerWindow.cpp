@@ -3,7 +3,7 @@
 #include "installer/WorkingProfile.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
-#include "store/StoreUtils.h"
+#include "installer/WorkingStore.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
