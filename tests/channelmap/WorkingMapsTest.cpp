@@ -5,13 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavro;
-using tavro::test::AppFolder;
-using tavro::test::addIPRow;
-using tavro::test::addRFRow;
-using tavro::test::exec;
-using tavro::test::scalar;
-using tavro::test::scalarText;
-using tavro::test::tableDump;
+using namespace tavro::test;
 
 TEST(ClearWorkingMap, ClearsRowsCountsAndPresence)
 {

@@ -7,7 +7,7 @@
 //
 // The second test replays the fuzzer's seed corpus through the fuzzer's own path and
 // compares each input's verdict with fuzz/corpus-verdicts.txt.
-#include "cli/TlxTool.h"
+#include "cli/ToolRun.h"
 #include "fuzz/TlxExercise.h"
 
 #include "support/TestSupport.h"
@@ -85,28 +85,11 @@ QByteArray listRows(const QString& dbPath)
     return out;
 }
 
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 class GoldenFiles : public ::testing::Test {
 protected:
     AppFolder app;
 
-    ToolRun tool(QStringList args)
-    {
-        args.prepend(app.dir());
-        args.prepend(QStringLiteral("--app-dir"));
-        ToolRun r;
-        QTextStream out(&r.out);
-        QTextStream err(&r.err);
-        r.status = cli::Run_TLX_Tool(args, QStringLiteral("/nonexistent"), out, err);
-        out.flush();
-        err.flush();
-        return r;
-    }
+    ToolRun tool(const QStringList& args) { return runTool(args, app.dir()); }
 
     QString emptyList(const QString& name)
     {
