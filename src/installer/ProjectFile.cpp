@@ -3,7 +3,7 @@
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
+#include "installer/WorkingProfile.h"
 
 #include <QFileInfo>
 
@@ -297,7 +297,7 @@ ProjectOpenResult Open_RML_File(Session& s, const QString& path)
     const bool changed = problem.isEmpty();
     if (changed) {
         Reset_Bonus_Values(s);
-        Clear_Table(s, s.paths.working, QStringLiteral("WiFi"));
+        Clear_WiFi_Zones(s);
         consequence = QStringLiteral("Its RF channel map was imported, but not its Installer Menu values; the bonus "
                                      "values and Wi-Fi zones were cleared.");
         problem = Open_Copy_Raw(s);
@@ -330,6 +330,11 @@ ProjectOpenResult Open_RML(Session& s)
     if (path.isEmpty())
         return {};
     return Open_RML_File(s, path);
+}
+
+void Clear_Raw(Session& s)
+{
+    Clear_Table(s.paths.working, QStringLiteral("raw"));
 }
 
 } // namespace tavro
