@@ -2,12 +2,15 @@
 // messages, the placeholders of the combos, and what the boxes refuse.
 #include "InstallerWindowFixture.h"
 
+#include "installer/MenuCatalogue.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -27,6 +30,7 @@ protected:
         win->show();
         win->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+        win->ctl<QTabBar>("tabRTF")->setCurrentIndex(static_cast<int>(im::Page::Lan));
         zone = find<QComboBox>("cboWiFiZone");
         sec = find<QComboBox>("cboSecType");
         ssid = find<QLineEdit>("txtSSID");
