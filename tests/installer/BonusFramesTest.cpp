@@ -216,6 +216,9 @@ TEST_F(BonusFramesTest, ClicksAndSlidersWriteEveryRowOfTheSetting)
             EXPECT_EQ(bonus(k.first, k.second), c.value) << c.what << " row " << k.first << "," << k.second;
     }
     EXPECT_EQ(find<QSlider>("sldAudioOffset")->toolTip(), "-120");
+    auto* shownValue = win->findChild<QLabel*>("sldAudioOffsetValue");
+    ASSERT_NE(shownValue, nullptr);
+    EXPECT_EQ(shownValue->text(), "-120");
     EXPECT_EQ(find<QSlider>("sldPCROffset")->toolTip(), "500");
 }
 
@@ -456,8 +459,8 @@ TEST_F(BonusFramesTest, DISABLED_ScreenshotBonusPages)
     setBonus("CateVal = 19", "CategoryID = 3 AND CateNum = 5");
     setBonus("CateVal = 140", "CategoryID = 3 AND CateNum = 6");
     setBonus("CateVal = 10", "CategoryID = 2 AND CateNum = 2");
-    setBonus("CateVal = 31", "CategoryID IN (2, 8) AND CateNum IN (6, 1)");
-    setBonus("CateVal = 144", "CategoryID IN (2, 8) AND CateNum IN (7, 2)");
+    setBonus("CateVal = 31", "(CategoryID = 2 AND CateNum = 6) OR (CategoryID = 8 AND CateNum = 1)");
+    setBonus("CateVal = 144", "(CategoryID = 2 AND CateNum = 7) OR (CategoryID = 8 AND CateNum = 2)");
     setBonus("CateVal = -12", "CategoryID = 7 AND CateNum = 3");
     setBonus("CateVal = 1", "CategoryID = 6 AND CateNum IN (2, 7)");
     setBonus("CateTxt = 'vantix.hotel.example'", "CategoryID = 8 AND CateNum = 3");

@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -169,15 +170,44 @@ QString InstallerWindow::Get_Bonus_Control(int category, int position) const
     return {};
 }
 
-// Shows an offset slider's position as the value the TV works with: ten times the position.
+// The label beside an offset slider that shows its value.
+static QLabel* offsetLabel(QSlider* sld)
+{
+    return sld->parentWidget() ? sld->parentWidget()->findChild<QLabel*>(sld->objectName() + QStringLiteral("Value"))
+                               : nullptr;
+}
+
+// Shows an offset slider's position as the value the TV works with, ten times the
+// position: beside the slider, as its tip, and beside the thumb while it is dragged.
 void InstallerWindow::Show_Offset_Text(QSlider* sld, int position)
 {
     if (!sld)
         return;
     const QString text = QString::number(position * 10);
     sld->setToolTip(text);
+    if (QLabel* l = offsetLabel(sld))
+        l->setText(text);
     if (sld->isSliderDown())
         QToolTip::showText(QCursor::pos(), text, sld);
+}
+
+// Puts the label that shows an offset slider's value right of the slider, in the grid the
+// slider sits in.
+static void addOffsetLabel(QSlider* sld)
+{
+    auto* grid = sld->parentWidget() ? qobject_cast<QGridLayout*>(sld->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(sld) : -1;
+    if (at < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    if (grid->itemAtPosition(row, column + columns))
+        return;
+    auto* shown = new QLabel(QStringLiteral("0"), sld->parentWidget());
+    shown->setObjectName(sld->objectName() + QStringLiteral("Value"));
+    shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance(QStringLiteral("-5000")));
+    shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(shown, row, column + columns);
 }
 
 void InstallerWindow::setBoxText(QLineEdit* box, const QString& text)
@@ -425,6 +455,8 @@ void InstallerWindow::Load_BonusControl_Value()
                 entry->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
                 lst->setCurrentRow(-1);
                 lst->setEnabled(true);
+                // Up to eight apps show without scrolling.
+                lst->setFixedHeight(std::clamp(lst->count(), 3, 8) * lst->sizeHintForRow(0) + 2 * lst->frameWidth() + 4);
             }
         }
         loader.Bonus_Controls_Shown = true;
@@ -663,6 +695,7 @@ void InstallerWindow::connectDomainBox()
     if (!box)
         return;
     box->setMaxLength(kMaxDomainNameLength);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
     acceptedText_.insert(box, box->text());
     // Pasted text that the TV's record cannot take is refused as a whole.
     connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
@@ -732,6 +765,7 @@ void InstallerWindow::connectBonus()
         auto* sld = ctl<QSlider>(QString::fromLatin1(o.slider));
         if (!sld)
             continue;
+        addOffsetLabel(sld);
         const std::vector<Key> rows = *o.rows;
         connect(sld, &QSlider::valueChanged, this, [this, sld, rows](int pos) {
             Show_Offset_Text(sld, pos);
