@@ -633,12 +633,12 @@ static void selectAllOnFocus(QLineEdit* box)
     });
 }
 
-void InstallerWindow::connectNumberBox(const NumberBoxSpec& spec)
+void InstallerWindow::connectNumberBox(const NumberBoxSpec& numberBox)
 {
-    auto* box = ctl<QLineEdit>(spec.name);
+    auto* box = ctl<QLineEdit>(numberBox.name);
     if (!box)
         return;
-    new EventHook(box, [this, box, spec](QEvent* e) {
+    new EventHook(box, [this, box, numberBox](QEvent* e) {
         switch (e->type()) {
         case QEvent::FocusIn:
             selectAllOnFocus(box);
@@ -654,17 +654,17 @@ void InstallerWindow::connectNumberBox(const NumberBoxSpec& spec)
                 !(isDigitKey(k) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete))
                 return false;
             const long long v = leadingNumber(box->text());
-            if (v > spec.limit) {
-                Refuse_Number(box, spec.message);
+            if (v > numberBox.limit) {
+                Refuse_Number(box, numberBox.message);
                 return false;
             }
             const int n = static_cast<int>(v);
-            const bool stored = spec.low.empty() ? Store_Bonus(spec.high, n, false)
-                                                 : Store_Bonus(spec.high, n / 256, false) && Store_Bonus(spec.low, n & 255, false);
+            const bool stored = numberBox.low.empty() ? Store_Bonus(numberBox.high, n, false)
+                                                 : Store_Bonus(numberBox.high, n / 256, false) && Store_Bonus(numberBox.low, n & 255, false);
             if (!stored)
                 return false;
-            Check_CateDefault(spec.check.first, spec.check.second);
-            if (spec.moveOnAt > 0 && isDigitKey(k) && box->text().size() == spec.moveOnAt)
+            Check_CateDefault(numberBox.check.first, numberBox.check.second);
+            if (numberBox.moveOnAt > 0 && isDigitKey(k) && box->text().size() == numberBox.moveOnAt)
                 Focus_Next_From(box);
             return false;
         }
@@ -672,11 +672,11 @@ void InstallerWindow::connectNumberBox(const NumberBoxSpec& spec)
             if (bonusMessageShowing_ || !userMovedOn(static_cast<QFocusEvent*>(e)) || !box->isEnabled())
                 return false;
             const long long v = leadingNumber(box->text());
-            if (v > spec.limit) {
+            if (v > numberBox.limit) {
                 // Back into the box once the focus change is over.
-                QTimer::singleShot(0, this, [this, box, spec] {
-                    if (leadingNumber(box->text()) > spec.limit)
-                        Refuse_Number(box, spec.message);
+                QTimer::singleShot(0, this, [this, box, numberBox] {
+                    if (leadingNumber(box->text()) > numberBox.limit)
+                        Refuse_Number(box, numberBox.message);
                 });
                 return false;
             }

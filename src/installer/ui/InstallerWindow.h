@@ -213,7 +213,7 @@ private:
 
     // Bonus frames (InstallerBonus.cpp).
     void connectBonus();
-    void connectNumberBox(const NumberBoxSpec& spec);
+    void connectNumberBox(const NumberBoxSpec& numberBox);
     void connectDomainBox();
     void connectPreloadedApps();
     bool Store_Bonus(const std::vector<std::pair<int, int>>& keys, int value, bool checkEach);
