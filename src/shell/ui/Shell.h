@@ -32,6 +32,8 @@ public:
     ~Shell() override;
 
     Session& session() { return s_; }
+    // The per-user settings store.
+    QSettings& settings() { return settings_; }
 
     // Start-up from claiming the application folder and the working-database copy on.
     // Returns false, after telling the user why, when the run cannot start; no window is
