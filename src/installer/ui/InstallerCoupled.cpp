@@ -283,6 +283,8 @@ void InstallerWindow::Run_Coupled_Handler(int item, int member)
 // loader has not yet set IM_Controls_Ready, so they store nothing.
 void InstallerWindow::Coupled_After_Load()
 {
+    // The minor's caption too: a combo raises no change when the loaded entry was already shown.
+    Start_Minor_Click();
     Start_Channel_Click();
     const std::optional<MenuRow> row27 = Read_Menu_Row(s_, 27);
     Hospital_Mode_Click(row27 ? row27->InsVal.value_or(row27->InsDefault) & 3 : 0);
@@ -813,7 +815,8 @@ void InstallerWindow::Backlight_Option_Click(int k)
 }
 
 // A manual level: the automatic choices are cleared and the caption tells a static level
-// (up to 100) from a dynamic one.
+// (up to 100) from a dynamic one (not for the short list of levels, which never shows an
+// automatic choice without "None" in front).
 void InstallerWindow::Backlight_Level_Click()
 {
     auto* cbo = ctl<QComboBox>(QStringLiteral("cboBacklight"));
@@ -824,16 +827,17 @@ void InstallerWindow::Backlight_Level_Click()
     const int level = cbo->currentText().toInt(&ok);
     if (!ok) // "None"
         return;
-    // The short list of levels (0..4) keeps the "Manual Setting" caption, but a level always
-    // clears the automatic choice: the window must not show one while a level is stored.
-    if (QButtonGroup* g = group(QStringLiteral("optBacklight"))) {
-        g->setExclusive(false);
-        for (QAbstractButton* b : g->buttons())
-            b->setChecked(false);
-        g->setExclusive(true);
-    }
-    if (cbo->count() > 5)
+    // The short list 0..4 holds more than five entries once an automatic choice has put
+    // "None" in front of it.
+    if (cbo->count() > 5) {
+        if (QButtonGroup* g = group(QStringLiteral("optBacklight"))) {
+            g->setExclusive(false);
+            for (QAbstractButton* b : g->buttons())
+                b->setChecked(false);
+            g->setExclusive(true);
+        }
         setCaption(QStringLiteral("lblBacklight"), Backlight_Level_Caption(level));
+    }
     storeItem(99, level);
 }
 

@@ -1,0 +1,664 @@
+// The coupled items of the Installer Menu window: what their controls store, which other
+// controls they offer, and that no click leaves the store and the window disagreeing.
+#include "InstallerWindowFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+
+using namespace tavro;
+using tavro::test::exec;
+using tavro::test::scalar;
+
+namespace {
+
+// A chassis with every coupled item active and nothing removed or recaptioned: chassis 94
+// with its own defaults as the values.
+class CoupledTest : public tavro::test::InstallerWindowTest {
+protected:
+    void SetUp() override
+    {
+        InstallerWindowTest::SetUp();
+        loadTemplate(94, 1);
+        exec(s().paths.working, "UPDATE Install SET Iactive = 1, OptDisable = NULL, OptCaption = NULL, "
+                                "InsVal = InsDefault WHERE BoxName IS NOT NULL");
+    }
+    QAbstractButton* option(const QString& group, int index)
+    {
+        auto* b = qobject_cast<QAbstractButton*>(win->member(group, index));
+        EXPECT_NE(b, nullptr) << group.toStdString() << index;
+        return b;
+    }
+    void click(const QString& group, int index) { option(group, index)->click(); }
+    void choose(const QString& box, const QString& text)
+    {
+        auto* cbo = find<QComboBox>(box);
+        const int i = cbo->findText(text);
+        ASSERT_GE(i, 0) << box.toStdString() << " " << text.toStdString();
+        cbo->setCurrentIndex(i);
+    }
+    QString text(const QString& label) { return find<QLabel>(label)->text(); }
+    bool enabled(const QString& name) { return win->control(name)->isEnabled(); }
+    bool unavailable(int item) { return InstallerWindow::Entry_Has_Background(win->indexEntry(item), EntryLook::Inactive); }
+    long long bonus(int category, int position)
+    {
+        return scalar(s().paths.working, "SELECT CateVal FROM Bonus WHERE CategoryID = " + std::to_string(category) +
+                                             " AND CateNum = " + std::to_string(position));
+    }
+    std::vector<int> enabledAuxSources()
+    {
+        std::vector<int> out;
+        for (int m : {0, 1, 2, 3, 4, 5, 6, 7, 8, 255})
+            if (option("optStAuxSrce", m)->isEnabled())
+                out.push_back(m);
+        return out;
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- start channel
+
+TEST_F(CoupledTest, StartChannelAndMinorStoreTheirPartsAndCaptionTheLabels)
+{
+    setRow(103, "InsVal = 0"); // "Virtual": channels up to 999
+    open();
+    struct Case {
+        const char* start;
+        const char* minor;
+        long long v4, v6, v104;
+        const char* startLabel;
+        const char* minorLabel;
+    };
+    const Case cases[] = {
+        {"300", "0", 50, 64, 0, "Analog", "Analog"},
+        {"251", "0", 1, 64, 0, "Analog", "Analog"},
+        {"250", "0", 250, 0, 0, "Analog", "Analog"},
+        {"751", "0", 1, 192, 0, "Analog", "Analog"},
+        {"999", "0", 249, 192, 0, "Analog", "Analog"},
+        {"7", "300", 7, 1, 44, "Digital Major", "Digital Minor"},
+        {"7", "0", 7, 0, 0, "Analog", "Analog"},
+        {"999", "513", 249, 192 + 2, 1, "Digital Major", "Digital Minor"},
+    };
+    for (const Case& c : cases) {
+        choose("cboStartChannel", c.start);
+        choose("cboATSCMinor", c.minor);
+        EXPECT_EQ(value(4), c.v4) << c.start << "/" << c.minor;
+        EXPECT_EQ(value(6), c.v6) << c.start << "/" << c.minor;
+        EXPECT_EQ(value(104), c.v104) << c.start << "/" << c.minor;
+        EXPECT_EQ(text("lblStartChannel"), c.startLabel) << c.start << "/" << c.minor;
+        EXPECT_EQ(text("lblStartMinor"), c.minorLabel) << c.start << "/" << c.minor;
+        EXPECT_FALSE(win->control("lblStartChannel")->isHidden());
+        EXPECT_TRUE(win->control("lblStartAux")->isHidden());
+        EXPECT_TRUE(enabled("cboATSCMinor"));
+        EXPECT_FALSE(unavailable(104));
+        EXPECT_TRUE(enabledAuxSources().empty());
+    }
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+// Each word of the start-channel list offers its own follow-up: the aux source, the Start IP
+// Channel frame, or nothing; the minor's high bits in #6 stay.
+TEST_F(CoupledTest, StartChannelWordsOfferTheirFollowUp)
+{
+    setRow(103, "InsVal = 0");
+    setRow(104, "InsVal = 44");
+    setRow(6, "InsVal = 1"); // minor 300
+    setRow(40, "InsVal = 0");
+    setRow(93, "InsVal = 0");
+    open();
+    struct Case {
+        const char* start;
+        long long v4;
+        const char* auxLabel; // nullptr: hidden
+        bool auxSource;       // #46 offered
+        bool startIp;         // fraBonusItem(8) enabled
+    };
+    const Case cases[] = {{"Aux Input", 0, "Set Aux in Item #46", true, false},
+                          {"IP Channel", 253, "Set Start IP Channel", false, true},
+                          {"Last Channel", 255, nullptr, false, false}};
+    for (const Case& c : cases) {
+        choose("cboStartChannel", c.start);
+        EXPECT_EQ(value(4), c.v4) << c.start;
+        EXPECT_EQ(value(6), 1) << c.start;
+        EXPECT_EQ(win->control("lblStartAux")->isHidden(), c.auxLabel == nullptr) << c.start;
+        if (c.auxLabel) {
+            EXPECT_EQ(text("lblStartAux"), c.auxLabel);
+        }
+        EXPECT_TRUE(win->control("lblStartChannel")->isHidden()) << c.start;
+        EXPECT_TRUE(win->control("lblStartMinor")->isHidden()) << c.start;
+        EXPECT_FALSE(enabled("cboATSCMinor")) << c.start;
+        EXPECT_TRUE(unavailable(104)) << c.start;
+        EXPECT_EQ(enabled("fraMenuItem(46)"), c.auxSource) << c.start;
+        EXPECT_EQ(!enabledAuxSources().empty(), c.auxSource) << c.start;
+        EXPECT_EQ(enabled("fraBonusItem(8)"), c.startIp) << c.start;
+        EXPECT_EQ(enabled("txtSTPortAddr"), c.startIp) << c.start;
+        EXPECT_EQ(enabled("txtSTIPaddr(0)"), c.startIp) << c.start;
+        EXPECT_EQ(enabled("lblSTIPChannel(0)"), c.startIp) << c.start;
+    }
+}
+
+TEST_F(CoupledTest, PhysicalModeShortensTheStartChannelListAndVirtualRestoresItOnce)
+{
+    setRow(103, "InsVal = 0");
+    open();
+    auto* cbo = find<QComboBox>("cboStartChannel");
+    ASSERT_EQ(cbo->count(), 1002);
+    choose("cboStartChannel", "500");
+    click("optATSCMode", 1);
+    EXPECT_EQ(cbo->currentText(), "Last Channel");
+    EXPECT_EQ(value(4), 255);
+    EXPECT_EQ(value(103), 1);
+    EXPECT_EQ(cbo->count(), 138);
+    EXPECT_EQ(cbo->itemText(137), "135");
+    for (int round = 0; round < 2; ++round) {
+        click("optATSCMode", 0);
+        EXPECT_EQ(cbo->count(), 1002);
+        EXPECT_EQ(cbo->itemText(138), "136");
+        EXPECT_EQ(cbo->itemText(1001), "999");
+        click("optATSCMode", 1);
+        EXPECT_EQ(cbo->count(), 138);
+    }
+    // A channel the physical list still holds stays chosen.
+    click("optATSCMode", 0);
+    choose("cboStartChannel", "135");
+    click("optATSCMode", 1);
+    EXPECT_EQ(cbo->currentText(), "135");
+    EXPECT_EQ(value(4), 135);
+}
+
+// A chassis without "Aux Input": channel 136 sits where 137 would, and still gives way.
+TEST_F(CoupledTest, PhysicalModeDropsEveryChannelAbove135WhenTheChassisRemovedAnEntry)
+{
+    setRow(103, "InsVal = 0");
+    setRow(4, "OptDisable = '1'");
+    open();
+    auto* cbo = find<QComboBox>("cboStartChannel");
+    choose("cboStartChannel", "136");
+    click("optATSCMode", 1);
+    EXPECT_EQ(cbo->currentText(), "Last Channel");
+    EXPECT_EQ(value(4), 255);
+    EXPECT_EQ(cbo->count(), 137);
+    EXPECT_EQ(cbo->itemText(cbo->count() - 1), "135");
+    click("optATSCMode", 0);
+    EXPECT_EQ(cbo->count(), 1001);
+}
+
+// ---------------------------------------------------------------- aux sources
+
+TEST_F(CoupledTest, AutoCamAndRemoteJackPackTakeOverTheirAuxSources)
+{
+    setRow(4, "InsVal = 0"); // "Aux Input"
+    setRow(46, "InsVal = 0");
+    open();
+    struct Case {
+        int autoCam, rjp;
+        std::vector<int> available;
+    };
+    const Case cases[] = {
+        {1, 0, {0, 1, 3, 4, 5, 6, 7, 8}},    // Auto CAM: "AV 2" and "Last Aux" taken
+        {0, 1, {0, 2, 5, 6, 7, 8}},          // RJP: "AV 1", "HDMI 1", "RGB 1", "Last Aux" taken
+        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 255}},
+        {1, 2, {0, 5, 6, 7, 8}},
+        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 255}},
+    };
+    for (const Case& c : cases) {
+        click("optAutoCAM", c.autoCam);
+        click("optRJP", c.rjp);
+        EXPECT_EQ(enabledAuxSources(), c.available) << c.autoCam << c.rjp;
+        // Choosing "Aux Input" again works the sources out from both items.
+        choose("cboStartChannel", "Last Channel");
+        EXPECT_TRUE(enabledAuxSources().empty());
+        choose("cboStartChannel", "Aux Input");
+        EXPECT_EQ(enabledAuxSources(), c.available) << c.autoCam << c.rjp;
+        EXPECT_EQ(value(40), c.autoCam);
+        EXPECT_EQ(value(93), c.rjp);
+    }
+}
+
+// A source the Remote Jack Pack takes over gives way to "Component 1" (or "RGB 2" where the
+// chassis has no "Component 1"), and that is stored even while a profile is loaded.
+TEST_F(CoupledTest, RemoteJackPackMovesTheAuxSourceOffHdmi1)
+{
+    struct Case {
+        const char* hidden46;
+        bool whileLoading;
+        int source;
+    };
+    for (const Case& c : {Case{"NULL", false, 6}, Case{"'6'", false, 7}, Case{"NULL", true, 6}, Case{"'6'", true, 7}}) {
+        setRow(4, "InsVal = 0");
+        setRow(46, std::string("InsVal = 3, OptDisable = ") + c.hidden46); // "HDMI 1"
+        setRow(93, std::string("InsVal = ") + (c.whileLoading ? "1" : "0"));
+        const std::string before = tavro::test::tableDump(s().paths.working, "Install");
+        open();
+        if (!c.whileLoading)
+            click("optRJP", 1);
+        EXPECT_EQ(win->Get_Option_Index("optStAuxSrce"), c.source) << c.hidden46 << c.whileLoading;
+        EXPECT_EQ(value(46), c.source) << c.hidden46 << c.whileLoading;
+        EXPECT_EQ(value(93), 1);
+        EXPECT_FALSE(option("optStAuxSrce", 3)->isEnabled());
+        if (c.whileLoading) {
+            // Nothing else was stored by loading.
+            setRow(46, "InsVal = 3");
+            EXPECT_EQ(tavro::test::tableDump(s().paths.working, "Install"), before);
+        }
+    }
+}
+
+TEST_F(CoupledTest, AutoCamMovesTheAuxSourceOffAv2)
+{
+    setRow(4, "InsVal = 0");
+    setRow(40, "InsVal = 0");
+    setRow(46, "InsVal = 2"); // "AV 2"
+    open();
+    click("optAutoCAM", 1);
+    EXPECT_EQ(win->Get_Option_Index("optStAuxSrce"), 6);
+    EXPECT_EQ(value(46), 6);
+    EXPECT_EQ(value(40), 1);
+}
+
+// ---------------------------------------------------------------- IR control, hospital mode
+
+TEST_F(CoupledTest, IrControlPacksModeBedAndSpeaker)
+{
+    setRow(27, "InsVal = 0");
+    open();
+    auto* bed = find<QComboBox>("cboIRbed");
+    click("optIR", 1);
+    EXPECT_EQ(bed->count(), 9);
+    choose("cboIRbed", "5");
+    EXPECT_EQ(value(20), 20);
+    EXPECT_EQ(win->Get_Option_Index("optIRSpkr"), 0);
+    EXPECT_FALSE(option("optIRSpkr", 1)->isEnabled());
+    click("optIR", 2);
+    EXPECT_EQ(bed->count(), 8);
+    EXPECT_EQ(bed->currentText(), "1");
+    EXPECT_EQ(value(20), 32);
+    // Pellin mode with hospital mode off: two bed numbers, the second chosen, both speakers.
+    click("optIR", 0);
+    EXPECT_EQ(bed->count(), 2);
+    EXPECT_EQ(bed->currentText(), "2");
+    EXPECT_TRUE(option("optIRSpkr", 1)->isEnabled());
+    click("optIRSpkr", 1);
+    EXPECT_EQ(value(20), 1 + 64);
+}
+
+TEST_F(CoupledTest, HospitalModePacksItsPartsAndSwitchesPellinModeOff)
+{
+    setRow(20, "InsVal = 0");
+    setRow(27, "InsVal = 0");
+    open();
+    EXPECT_EQ(option("optIR", 0)->text(), "Pellin Hospital");
+    click("optHosp", 2);
+    find<QListWidget>("lstPillowSpkVolt")->setCurrentRow(1); // "+(pos) 5v Philips"
+    click("optHospSpkr", 2);                                 // "Both Pillow && TV"
+    EXPECT_EQ(value(27), 146);
+    EXPECT_EQ(option("optIR", 0)->text(), "Disabled");
+    EXPECT_FALSE(enabled("cboIRbed"));
+    EXPECT_EQ(find<QComboBox>("cboIRbed")->currentText(), "2");
+    EXPECT_EQ(value(20), 1); // bed position 1, TV speaker
+    EXPECT_FALSE(option("optIRSpkr", 0)->isEnabled());
+
+    click("optHosp", 0);
+    EXPECT_EQ(value(27), 0);
+    EXPECT_EQ(option("optIR", 0)->text(), "Pellin Hospital");
+    EXPECT_TRUE(enabled("cboIRbed"));
+    EXPECT_FALSE(enabled("lstPillowSpkVolt"));
+    EXPECT_FALSE(option("optHospSpkr", 2)->isEnabled());
+}
+
+// Loading hospital mode on reads #20's Pellin mode as "Disabled"; without hospital mode on
+// the chassis it reads "Disabled" too, and neither load stores anything.
+TEST_F(CoupledTest, LoadedHospitalModeCaptionsPellinMode)
+{
+    struct Case {
+        const char* row27;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"Iactive = 1, InsVal = 146", "Disabled"}, Case{"Iactive = 1, InsVal = 0", "Pellin Hospital"},
+                          Case{"Iactive = 0, InsVal = 0", "Disabled"}}) {
+        setRow(20, "InsVal = 1");
+        setRow(27, c.row27);
+        const std::string before = tavro::test::tableDump(s().paths.working, "Install");
+        open();
+        EXPECT_EQ(option("optIR", 0)->text(), c.caption) << c.row27;
+        EXPECT_EQ(tavro::test::tableDump(s().paths.working, "Install"), before) << c.row27;
+    }
+}
+
+// ---------------------------------------------------------------- sub-options in spare bits
+
+TEST_F(CoupledTest, SubOptionBoxesAddTheirBitAndGoWithDisabled)
+{
+    struct Case {
+        int item;
+        const char* group;
+        const char* box;
+        const char* frame;
+        int option;
+        long long stored;
+    };
+    const Case cases[] = {{35, "optCOMPPort", "chkHPDHDMI1", "fraHPDHDMI1", 2, 6},
+                          {87, "optRearRGB", "chkRGBAutoAdj", "fraRGBAutoAdj", 1, 17},
+                          {93, "optRJP", "chkRJPScaler", "fraRJPScaler", 2, 6}};
+    for (const Case& c : cases) {
+        setRow(c.item, "InsVal = 0");
+        open();
+        auto* box = find<QCheckBox>(c.box);
+        EXPECT_FALSE(box->isEnabled()) << c.item;
+        click(c.group, c.option);
+        EXPECT_TRUE(box->isEnabled()) << c.item;
+        box->click();
+        EXPECT_EQ(value(c.item), c.stored) << c.item;
+        click(c.group, 0);
+        EXPECT_EQ(box->checkState(), Qt::Unchecked) << c.item;
+        EXPECT_FALSE(box->isEnabled()) << c.item;
+        EXPECT_FALSE(enabled(c.frame)) << c.item;
+        EXPECT_EQ(value(c.item), 0) << c.item;
+
+        // A chassis without the box (a number outside the group) never offers it.
+        setRow(c.item, "InsVal = 0, OptDisable = '9'");
+        open();
+        click(c.group, c.option);
+        EXPECT_TRUE(win->control(c.frame)->isHidden()) << c.item;
+        EXPECT_EQ(value(c.item), c.option) << c.item;
+        setRow(c.item, "OptDisable = NULL");
+    }
+}
+
+// The "JXQ Disable" box shows only for the access code, typed exactly; the code is a
+// per-user setting, "JXQ" unless set.
+TEST_F(CoupledTest, PanelTypeAccessCodeShowsTheJxqBox)
+{
+    struct Case {
+        const char* setting; // nullptr: none
+        const char* typed;
+        bool shows;
+    };
+    const Case cases[] = {{nullptr, "jxq", false}, {nullptr, "JXQ", true}, {"K7P", "JXQ", false}, {"K7P", "K7P", true}};
+    for (const Case& c : cases) {
+        if (c.setting)
+            settings->setValue("Properties/JXQAccessCode", c.setting);
+        else
+            settings->remove("Properties/JXQAccessCode");
+        setRow(113, "InsVal = 3");
+        open();
+        find<QTabBar>("tabRTF")->setCurrentIndex(5); // "STB I/O"
+        auto* code = find<QLineEdit>("txtJXQDisable");
+        auto* box = find<QCheckBox>("chkJXQDisable");
+        ASSERT_FALSE(code->isHidden());
+        EXPECT_EQ(code->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(code, c.typed);
+        EXPECT_EQ(box->isHidden(), !c.shows) << c.typed;
+        EXPECT_EQ(code->isHidden(), c.shows) << c.typed;
+        EXPECT_EQ(code->text().isEmpty(), c.shows) << c.typed;
+        if (c.shows) {
+            box->click();
+            EXPECT_EQ(value(113), 3 + 128);
+            click("optPanelType", 1);
+            EXPECT_EQ(value(113), 1 + 128);
+            // Bringing the page to the front again puts the code box back.
+            find<QTabBar>("tabRTF")->setCurrentIndex(0);
+            find<QTabBar>("tabRTF")->setCurrentIndex(5);
+            EXPECT_TRUE(box->isHidden());
+            EXPECT_FALSE(code->isHidden());
+        }
+    }
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+// ---------------------------------------------------------------- auto inputs, audio, volume
+
+TEST_F(CoupledTest, AllInputsChecksTheVisibleInputsAndGoesGreyWhenOneIsCleared)
+{
+    setRow(42, "InsVal = 254, OptDisable = '5'"); // "HDMI 3" hidden but on, "AV 1" off
+    open();
+    auto* all = qobject_cast<QCheckBox*>(win->member("chkAutoInputs", 8));
+    ASSERT_EQ(all->checkState(), Qt::PartiallyChecked);
+    all->click();
+    EXPECT_EQ(all->checkState(), Qt::Checked);
+    EXPECT_EQ(value(42), 255);
+    for (int i : {0, 1, 2, 3, 4, 6, 7})
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", i))->isChecked()) << i;
+    for (int i : {3, 6}) {
+        qobject_cast<QCheckBox*>(win->member("chkAutoInputs", i))->click();
+        EXPECT_EQ(value(42), 255 - (1 << i)) << i;
+        EXPECT_EQ(all->checkState(), Qt::PartiallyChecked) << i;
+        qobject_cast<QCheckBox*>(win->member("chkAutoInputs", i))->click();
+        EXPECT_EQ(value(42), 255) << i;
+        EXPECT_EQ(all->checkState(), Qt::Checked) << i;
+    }
+    all->click();
+    EXPECT_EQ(all->checkState(), Qt::Unchecked);
+    EXPECT_EQ(value(42), 0);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", i))->isChecked()) << i;
+    // "All Inputs" checked while one input is hidden stores 255, though the hidden box stays off.
+    all->click();
+    EXPECT_EQ(value(42), 255);
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", 5))->isChecked());
+    // A user's click never makes "All Inputs" grey.
+    all->click();
+    all->click();
+    EXPECT_EQ(all->checkState(), Qt::Checked);
+}
+
+TEST_F(CoupledTest, VolumeAndPowerOffBoxesStoreTheirWordAndSlidersTheirPosition)
+{
+    setRow(7, "InsVal = 20");
+    setRow(120, "InsVal = 60");
+    open();
+    auto* lastVolume = find<QCheckBox>("chkStartVol");
+    lastVolume->click();
+    EXPECT_EQ(value(7), 255);
+    EXPECT_EQ(find<QSlider>("sldStartVol")->value(), 0);
+    EXPECT_EQ(text("lblStVolConverted"), "");
+    EXPECT_FALSE(enabled("lblStVolConverted"));
+    find<QSlider>("sldStartVol")->setValue(32);
+    EXPECT_FALSE(lastVolume->isChecked());
+    EXPECT_EQ(value(7), 32);
+    EXPECT_EQ(text("lblStVolConverted"), "51");
+    EXPECT_TRUE(enabled("lblStVolConverted"));
+
+    auto* powerOff = find<QCheckBox>("chkPsdoPwrOff");
+    powerOff->click(); // "Disabled"
+    EXPECT_EQ(value(120), 0);
+    find<QSlider>("sldPsdoPwrOff")->setValue(255);
+    EXPECT_FALSE(powerOff->isChecked());
+    EXPECT_EQ(value(120), 255);
+    powerOff->click();
+    powerOff->click();
+    EXPECT_EQ(value(120), 255);
+}
+
+TEST_F(CoupledTest, AudioMenuPacksTheBoxAndTheModePosition)
+{
+    setRow(49, "InsVal = 0, OptDisable = '2'"); // "VONTI Tonavo (Optical)" removed
+    open();
+    find<QCheckBox>("chkDisAudioMenu")->click();
+    EXPECT_EQ(value(49), 1);
+    choose("cboDisAudioMenu", "VONTI Tonavo (Wireless)"); // position 2 in the shortened list
+    EXPECT_EQ(value(49), 1 + 4);
+    find<QCheckBox>("chkDisAudioMenu")->click();
+    EXPECT_EQ(value(49), 4);
+}
+
+// ---------------------------------------------------------------- back lighting
+
+TEST_F(CoupledTest, BackLightLevelsAndAutomaticChoices)
+{
+    setRow(99, "InsVal = 50");
+    open();
+    auto* cbo = find<QComboBox>("cboBacklight");
+    struct Case {
+        const char* level;
+        const char* caption;
+    };
+    click("optBacklight", 0);
+    for (const Case& c : {Case{"150", "Manual Dynamic"}, Case{"100", "Manual Static"}, Case{"101", "Manual Dynamic"}}) {
+        choose("cboBacklight", c.level);
+        EXPECT_EQ(value(99), QString(c.level).toInt());
+        EXPECT_EQ(text("lblBacklight"), c.caption);
+        EXPECT_EQ(win->Get_Option_Index("optBacklight"), std::nullopt);
+    }
+    click("optBacklight", 2); // "User Set"
+    EXPECT_EQ(value(99), 255);
+    EXPECT_EQ(cbo->currentText(), "None");
+    EXPECT_EQ(cbo->itemText(1), "0");
+    EXPECT_EQ(text("lblBacklight"), "Manual Setting");
+    click("optBacklight", 1);
+    EXPECT_EQ(value(99), 202);
+    EXPECT_EQ(cbo->count(), 202); // "None" replaced, not added again
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+// Opening the level list drops "None", and level 0 for templates not named "Default"; the
+// first level left is chosen.
+TEST_F(CoupledTest, OpeningTheBackLightListDropsThePlaceholder)
+{
+    struct Case {
+        int chassis, version;
+        const char* first;
+    };
+    for (const Case& c : {Case{94, 1, "1"}, Case{101, 4, "0"}}) {
+        loadTemplate(c.chassis, c.version);
+        setRow(99, "Iactive = 1, InsVal = 255, OptDisable = NULL");
+        open();
+        auto* cbo = find<QComboBox>("cboBacklight");
+        QTest::mouseClick(cbo, Qt::LeftButton);
+        cbo->hidePopup();
+        EXPECT_EQ(cbo->itemText(0), c.first) << c.chassis;
+        EXPECT_EQ(cbo->currentText(), c.first) << c.chassis;
+        EXPECT_EQ(value(99), QString(c.first).toInt()) << c.chassis;
+        EXPECT_EQ(win->Get_Option_Index("optBacklight"), std::nullopt) << c.chassis;
+        // Opening it again changes nothing.
+        QTest::mouseClick(cbo, Qt::LeftButton);
+        cbo->hidePopup();
+        EXPECT_EQ(cbo->itemText(0), c.first) << c.chassis;
+    }
+}
+
+// The short list 0..4 gets "None" in front for an automatic choice and keeps it when opened;
+// a level then clears the choice.
+TEST_F(CoupledTest, ShortBackLightListTakesNoneInFront)
+{
+    loadTemplate(42, 12);
+    setRow(99, "InsVal = 255");
+    open();
+    auto* cbo = find<QComboBox>("cboBacklight");
+    ASSERT_EQ(win->Get_Option_Index("optBacklight"), 2);
+    EXPECT_EQ(cbo->count(), 6);
+    EXPECT_EQ(cbo->currentText(), "None");
+    QTest::mouseClick(cbo, Qt::LeftButton);
+    cbo->hidePopup();
+    EXPECT_EQ(cbo->currentText(), "None");
+    EXPECT_EQ(value(99), 255);
+    choose("cboBacklight", "2");
+    EXPECT_EQ(value(99), 2);
+    EXPECT_EQ(win->Get_Option_Index("optBacklight"), std::nullopt);
+}
+
+// ---------------------------------------------------------------- data channel, Vantix, wake
+
+TEST_F(CoupledTest, DataChannelOffersTheServerFramesItNeeds)
+{
+    setRow(119, "InsVal = 0");
+    setRow(121, "InsVal = 5");
+    open();
+    find<QLineEdit>("txtVantixDomainName")->clear();
+    struct Case {
+        const char* channel;
+        long long v119, rf;
+        bool address, port, domain, vantix;
+    };
+    const Case cases[] = {{"IP Domain Name", 253, 0, false, true, true, true},
+                          {"Auto Search", 255, 1, false, false, false, true},
+                          {"IP Address", 253, 0, true, true, false, true},
+                          {"7", 7, 1, false, false, false, true},
+                          {"Disabled", 0, 1, false, false, false, false}};
+    for (const Case& c : cases) {
+        choose("cboDataChannel", c.channel);
+        EXPECT_EQ(value(119), c.v119) << c.channel;
+        EXPECT_EQ(bonus(2, 1), c.rf) << c.channel;
+        EXPECT_EQ(enabled("fraBonusItem(6)"), c.address) << c.channel;
+        EXPECT_EQ(enabled("txtVantixIPaddr(0)"), c.address) << c.channel;
+        EXPECT_EQ(enabled("fraBonusItem(7)"), c.port) << c.channel;
+        EXPECT_EQ(enabled("txtVantixPortNum"), c.port) << c.channel;
+        EXPECT_EQ(enabled("fraBonusItem(13)"), c.domain) << c.channel;
+        EXPECT_EQ(enabled("txtVantixDomainName"), c.domain) << c.channel;
+        EXPECT_EQ(enabled("fraMenuItem(98)"), c.vantix) << c.channel;
+        EXPECT_EQ(option("optVantix", 1)->isEnabled(), c.vantix) << c.channel;
+        EXPECT_EQ(enabled("fraMenuItem(121)"), c.vantix) << c.channel;
+        EXPECT_EQ(enabled("cboRFWakeMin"), c.vantix) << c.channel;
+        EXPECT_EQ(unavailable(98), !c.vantix) << c.channel;
+        EXPECT_EQ(unavailable(121), !c.vantix) << c.channel;
+        if (!c.address) {
+            EXPECT_TRUE(InstallerWindow::Entry_Has_Background(win->bonusIndexEntry(6), EntryLook::Inactive)) << c.channel;
+        }
+    }
+    EXPECT_EQ(find<QLineEdit>("txtVantixDomainName")->text(), "Type_DNS_Entry");
+}
+
+// A chassis without #98 or #121 never has them offered by the data channel.
+TEST_F(CoupledTest, DataChannelLeavesItemsTheChassisLacksGreyed)
+{
+    setRow(119, "InsVal = 255");
+    setRow(98, "Iactive = 0");
+    setRow(121, "Iactive = 0");
+    open();
+    choose("cboDataChannel", "IP Address");
+    for (int item : {98, 121}) {
+        EXPECT_FALSE(enabled("fraMenuItem(" + QString::number(item) + ")")) << item;
+        EXPECT_TRUE(unavailable(item)) << item;
+    }
+    EXPECT_TRUE(unavailable(122));
+    EXPECT_EQ(value(119), 253);
+}
+
+TEST_F(CoupledTest, WakeHourOffDisablesTheMinute)
+{
+    setRow(119, "InsVal = 255");
+    setRow(121, "InsVal = 5");
+    open();
+    struct Case {
+        const char* hour;
+        long long stored;
+        bool minute;
+    };
+    for (const Case& c : {Case{"OFF", 128, false}, Case{"0", 0, true}, Case{"OFF", 128, false}, Case{"23", 23, true}}) {
+        choose("cboRFWakeHr", c.hour);
+        EXPECT_EQ(value(121), c.stored) << c.hour;
+        EXPECT_EQ(enabled("cboRFWakeMin"), c.minute) << c.hour;
+        EXPECT_EQ(enabled("lblRFWakeMin"), c.minute) << c.hour;
+        EXPECT_EQ(enabled("lblWakeColon"), c.minute) << c.hour;
+    }
+}
+
+// After loading, the start channel, hospital mode and data channel govern the other
+// controls as their clicks would, and loading stores nothing.
+TEST_F(CoupledTest, LoadedValuesBringTheDependentControlsIntoLine)
+{
+    setRow(4, "InsVal = 253");   // "IP Channel"
+    setRow(119, "InsVal = 0");   // "Disabled"
+    setRow(27, "InsVal = 1");    // "Bed #1"
+    setRow(93, "InsVal = 0");
+    const std::string before = tavro::test::tableDump(s().paths.working, "Install");
+    const std::string bonusBefore = tavro::test::tableDump(s().paths.working, "Bonus");
+    open();
+    EXPECT_EQ(text("lblStartAux"), "Set Start IP Channel");
+    EXPECT_TRUE(enabled("fraBonusItem(8)"));
+    EXPECT_TRUE(unavailable(104));
+    EXPECT_TRUE(unavailable(46));
+    EXPECT_FALSE(enabled("fraMenuItem(98)"));
+    EXPECT_FALSE(enabled("fraMenuItem(121)"));
+    EXPECT_EQ(option("optIR", 0)->text(), "Disabled");
+    EXPECT_TRUE(enabled("lstPillowSpkVolt"));
+    EXPECT_EQ(tavro::test::tableDump(s().paths.working, "Install"), before);
+    EXPECT_EQ(tavro::test::tableDump(s().paths.working, "Bonus"), bonusBefore);
+}
