@@ -51,7 +51,7 @@ Fixture& fixture()
 
 std::unique_ptr<tavro::InstallerWindow> openWindow()
 {
-    auto w = std::make_unique<tavro::InstallerWindow>(*fixture().shell);
+    auto w = std::make_unique<tavro::InstallerWindow>(*fixture().folder.session, *fixture().shell);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     return w;
 }

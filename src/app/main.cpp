@@ -9,7 +9,6 @@
 #include <QSettings>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "configlist/ui/FileManagerWindow.h"
 #include "shell/ui/Shell.h"
 #include "MapRows.h"
+#include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,20 +24,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace tavro;
 using namespace tavro::test;
 
 namespace {
 
-class ChannelMapWindowTest : public ::testing::Test {
+class ChannelMapWindowTest : public ShellFixture {
 protected:
     void SetUp() override
     {
-        settings = std::make_unique<QSettings>(app.dir() + "/settings.ini", QSettings::IniFormat);
-        shell = std::make_unique<Shell>(s(), *settings);
-        ASSERT_TRUE(shell->Start_Up({}));
+        ShellFixture::SetUp();
+        start();
     }
 
     // Shows the channel-map window as the File Manager's menu does.
@@ -53,24 +50,10 @@ protected:
     template <class T>
     T* w(const char* name)
     {
-        T* x = win()->findChild<T*>(name);
-        EXPECT_NE(x, nullptr) << name;
-        return x;
+        return find<T>(win(), name);
     }
     QTreeWidget* list(const char* name) { return w<QTreeWidget>(name); }
-    static QStringList column(QTreeWidget* l, int c)
-    {
-        QStringList out;
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            out << l->topLevelItem(i)->text(c);
-        return out;
-    }
     MapEditorWindow* editor() { return win()->editor(); }
-
-    Session& s() { return app.session(); }
-    AppFolder app;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<Shell> shell;
 };
 
 } // namespace
@@ -85,9 +68,9 @@ TEST_F(ChannelMapWindowTest, ListsShowTheMapsInLogicalOrder)
 
     QTreeWidget* rf = list("lvwRFChannelMap");
     EXPECT_TRUE(rf->isEnabled());
-    EXPECT_EQ(column(rf, 0), (QStringList{"2", "10"}));
-    EXPECT_EQ(column(rf, 4), (QStringList{"Two", "Ten"}));
-    EXPECT_EQ(column(rf, 5), (QStringList{"", "0 - News"}));
+    EXPECT_EQ(texts(rf, 0), (QStringList{"2", "10"}));
+    EXPECT_EQ(texts(rf, 4), (QStringList{"Two", "Ten"}));
+    EXPECT_EQ(texts(rf, 5), (QStringList{"", "0 - News"}));
     EXPECT_EQ(rf->topLevelItem(0)->text(2), "150");
     EXPECT_EQ(rf->topLevelItem(0)->text(7), "_ 2 _ _ 5 _ _ _");
     EXPECT_EQ(rf->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);

@@ -4,6 +4,7 @@
 #include "channelmap/ChannelMap.h"
 #include "channelmap/MapEditing.h"
 #include "MapRows.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,9 +45,7 @@ protected:
     template <class T>
     T* w(const QString& name)
     {
-        T* x = ed->findChild<T*>(name);
-        EXPECT_NE(x, nullptr) << name.toStdString();
-        return x;
+        return find<T>(ed, name);
     }
     QLineEdit* box(const QString& name) { return w<QLineEdit>(name); }
     QCheckBox* check(const QString& name) { return w<QCheckBox>(name); }
@@ -55,25 +54,8 @@ protected:
 
     // The user's choices.
     void choose(int channel) { w<QListWidget>("lstLogical")->setCurrentRow(channel); }
-    void pick(const QString& comboName, const QString& entry)
-    {
-        QComboBox* c = combo(comboName);
-        const int i = c->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString();
-        c->setCurrentIndex(i);
-    }
-    void click(const QString& name)
-    {
-        QPushButton* b = button(name);
-        ASSERT_TRUE(b->isEnabled()) << name.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void type(QWidget* target, const QString& text)
-    {
-        target->setFocus();
-        QTest::keyClicks(target, text);
-        QCoreApplication::processEvents();
-    }
+    void pick(const QString& comboName, const QString& entry) { tavro::test::choose(combo(comboName), entry); }
+    void click(const QString& name) { mouseClick(ed, name); }
     void leave(QWidget* target, QWidget* next)
     {
         ASSERT_TRUE(target->hasFocus());

@@ -11,13 +11,12 @@
 #include "configlist/ui/FileManagerWindow.h"
 #include "shell/ui/Shell.h"
 #include "MapRows.h"
+#include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -28,14 +27,6 @@ using namespace tavro;
 using namespace tavro::test;
 
 namespace {
-
-void save(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name))) << name.toStdString();
-}
 
 void fillMaps(Session& s)
 {
@@ -71,50 +62,48 @@ void fillMaps(Session& s)
     }
 }
 
+class Screenshots : public ShellFixture {};
+
 } // namespace
 
-TEST(Screenshots, DISABLED_ChannelMapWindows)
+TEST_F(Screenshots, DISABLED_ChannelMapWindows)
 {
-    AppFolder app;
-    Session& s = app.session();
-    QSettings settings(app.dir() + "/settings.ini", QSettings::IniFormat);
-    Shell shell(s, settings);
-    ASSERT_TRUE(shell.Start_Up({}));
-    fillMaps(s);
-    shell.fileManager()->findChild<QAction*>("MnuChannelMap")->trigger();
-    ChannelMapWindow* main = shell.channelMap();
-    save(main, "channel-map-rf.png");
+    start();
+    fillMaps(s());
+    shell->fileManager()->findChild<QAction*>("MnuChannelMap")->trigger();
+    ChannelMapWindow* main = shell->channelMap();
+    saveShot(main, "channel-map-rf.png");
     main->findChild<QTabWidget*>("tabMaps")->setCurrentIndex(1);
-    save(main, "channel-map-ip.png");
+    saveShot(main, "channel-map-ip.png");
 
     main->findChild<QTabWidget*>("tabMaps")->setCurrentIndex(0);
-    s.maps.Current_Logical = "4";
+    s().maps.Current_Logical = "4";
     QTest::mouseClick(main->findChild<QPushButton*>("cmdRFEdit_Map"), Qt::LeftButton);
     MapEditorWindow* ed = main->editor();
     ASSERT_NE(ed, nullptr);
     ed->findChild<QListWidget*>("lstLogical")->setCurrentRow(4);
-    save(ed, "editor-rf.png");
+    saveShot(ed, "editor-rf.png");
     ed->findChild<QListWidget*>("lstLogical")->setCurrentRow(102);
-    save(ed, "editor-ip.png");
+    saveShot(ed, "editor-ip.png");
 
     QTest::mouseClick(ed->findChild<QPushButton*>("cmdIcon"), Qt::LeftButton);
     auto* icons = ed->findChild<IconWindow*>("frmIcon");
     auto* tree = icons->findChild<QTreeWidget*>("TvwAlphaIcon");
     for (const char* h : {"A", "B", "C"})
         tree->findItems(QString::fromLatin1(h), Qt::MatchExactly | Qt::MatchRecursive).value(0)->setExpanded(true);
-    save(icons, "icon-window.png");
+    saveShot(icons, "icon-window.png");
     icons->close();
     ed->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QTest::mouseClick(main->findChild<QPushButton*>("cmdRFPrint"), Qt::LeftButton);
     ASSERT_NE(main->reportPreview(), nullptr);
-    save(main->reportPreview(), "report-rf.png");
+    saveShot(main->reportPreview(), "report-rf.png");
     main->reportPreview()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main->findChild<QTabWidget*>("tabMaps")->setCurrentIndex(1);
     QTest::mouseClick(main->findChild<QPushButton*>("cmdIPPrint"), Qt::LeftButton);
     ASSERT_NE(main->reportPreview(), nullptr);
-    save(main->reportPreview(), "report-ip.png");
+    saveShot(main->reportPreview(), "report-ip.png");
     main->reportPreview()->close();
 }

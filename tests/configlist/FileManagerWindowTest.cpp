@@ -6,6 +6,7 @@
 #include "shell/ui/Shell.h"
 #include "store/StoreUtils.h"
 #include "support/TestSupport.h"
+#include "support/WindowTest.h"
 #include "tlx/TlxFormat.h"
 #include "tlx/TlxTestData.h"
 
@@ -27,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 using namespace tavro;
 using tavro::test::AppFolder;
@@ -37,39 +37,22 @@ using tavro::test::scalarText;
 
 namespace {
 
-class FileManagerTest : public ::testing::Test {
+class FileManagerTest : public tavro::test::ShellFixture {
 protected:
     void SetUp() override
     {
-        settings = std::make_unique<QSettings>(app.dir() + "/settings.ini", QSettings::IniFormat);
-        shell = std::make_unique<Shell>(app.session(), *settings);
-        ASSERT_TRUE(shell->Start_Up({}));
+        ShellFixture::SetUp();
+        start();
         w = shell->fileManager();
     }
 
     template <typename T>
     T* get(const char* name)
     {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return tavro::test::find<T>(w, name);
     }
-
-    void click(const char* name)
-    {
-        auto* b = get<QPushButton>(name);
-        ASSERT_TRUE(b->isEnabled()) << name;
-        b->click();
-    }
-
-    QStringList texts(const char* list)
-    {
-        QStringList out;
-        auto* l = get<QTreeWidget>(list);
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            out << l->topLevelItem(i)->text(0);
-        return out;
-    }
+    void click(const char* name) { tavro::test::click(w, name); }
+    QStringList texts(const char* list) { return tavro::test::texts(get<QTreeWidget>(list)); }
 
     // Clicks the item whose text starts with `prefix`.
     QTreeWidgetItem* clickItem(const char* list, const QString& prefix)
@@ -92,23 +75,8 @@ protected:
         Q_EMIT get<QTreeWidget>(list)->itemDoubleClicked(item, 0);
     }
 
-    QStringList comboEntries(const char* name)
-    {
-        QStringList out;
-        auto* c = get<QComboBox>(name);
-        for (int i = 0; i < c->count(); ++i)
-            out << c->itemText(i);
-        return out;
-    }
-
-    void chooseZone(const char* name, const QString& zone)
-    {
-        auto* c = get<QComboBox>(name);
-        const int i = c->findText(zone);
-        ASSERT_GE(i, 0) << zone.toStdString();
-        c->setCurrentIndex(i);
-        Q_EMIT c->activated(i);
-    }
+    QStringList comboEntries(const char* name) { return tavro::test::entries(get<QComboBox>(name)); }
+    void chooseZone(const char* name, const QString& zone) { tavro::test::choose(get<QComboBox>(name), zone); }
 
     void loadTemplate(const QString& region, const QString& entryPrefix)
     {
@@ -148,11 +116,6 @@ protected:
         w->Update_List_State();
     }
 
-    Session& s() { return app.session(); }
-
-    AppFolder app;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<Shell> shell;
     FileManagerWindow* w = nullptr;
 };
 
@@ -657,7 +620,7 @@ TEST_F(FileManagerTest, CopyingFromTheContentsViewDoesNotListTheFileAgain)
     EXPECT_EQ(warnings(), 2);
 }
 
-// Run with --gtest_also_run_disabled_tests to write /tmp/shots-filemanager/*.png.
+// Run with --gtest_also_run_disabled_tests to write file-manager.png into $TAVRO_SHOTS_DIR.
 TEST_F(FileManagerTest, DISABLED_Screenshot)
 {
     exec(s().paths.list,
@@ -687,8 +650,6 @@ TEST_F(FileManagerTest, DISABLED_Screenshot)
     clickItem("lvwConfigList", "Z2 ");
     auto* models = get<QComboBox>("cboDefaultTemplates");
     models->setCurrentIndex(models->findText("083-001: Ward Set Top Box with Panel"));
-    QDir().mkpath("/tmp/shots-filemanager");
     w->show();
-    QApplication::processEvents();
-    w->grab().save("/tmp/shots-filemanager/file-manager.png");
+    tavro::test::saveShot(w, "file-manager.png");
 }

@@ -372,8 +372,8 @@ TEST_F(CoupledTest, SubOptionBoxesAddTheirBitAndGoWithDisabled)
     }
 }
 
-// The "JXQ Disable" box shows only for the access code, typed exactly; the code is a
-// per-user setting, "JXQ" unless set.
+// The "JXQ Disable" box shows only for the access code, typed exactly; the code is the
+// per-user setting the shell reads ("JXQ" unless set).
 TEST_F(CoupledTest, PanelTypeAccessCodeShowsTheJxqBox)
 {
     struct Case {
@@ -387,6 +387,8 @@ TEST_F(CoupledTest, PanelTypeAccessCodeShowsTheJxqBox)
             settings->setValue("Properties/JXQAccessCode", c.setting);
         else
             settings->remove("Properties/JXQAccessCode");
+        win.reset();
+        shell = std::make_unique<Shell>(app.session(), *settings);
         setRow(113, "InsVal = 3");
         open();
         find<QTabBar>("tabRTF")->setCurrentIndex(5); // "STB I/O"

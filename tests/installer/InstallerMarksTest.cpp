@@ -171,3 +171,22 @@ TEST_F(MarksTest, UnavailableAndAvailableLooks)
     EXPECT_TRUE(marked(3));
     EXPECT_TRUE(looks(3, EntryLook::Marked));
 }
+
+// File > New empties the profile: every item greyed, no marks, nothing to restore; the
+// menu check follows the run-wide value a chassis lookup may have switched.
+TEST_F(MarksTest, NewEmptiesTheWindowAndTheMenuCheckFollowsTheRunWideValue)
+{
+    setRow(3, "Iactive = 1, InsVal = InsDefault + 1");
+    open();
+    ASSERT_TRUE(marked(3));
+    s().profile.Mark_Non_Default = false;
+    auto* mnuNew = win->findChild<QAction*>("MnuNew");
+    ASSERT_TRUE(mnuNew->isEnabled());
+    mnuNew->trigger();
+    EXPECT_FALSE(win->findChild<QAction*>("MnuMarkNonDefault")->isChecked());
+    EXPECT_FALSE(win->control("fraMenuItem(3)")->isEnabled());
+    EXPECT_FALSE(marked(3));
+    EXPECT_TRUE(looks(3, EntryLook::Inactive));
+    EXPECT_FALSE(find<QPushButton>("cmdRestoreDefaults")->isEnabled());
+    EXPECT_FALSE(win->control("fraBonusItem(6)")->isEnabled());
+}

@@ -27,7 +27,7 @@ InstallerWindow& InstallerWindowTest::open()
     if (win)
         win->setAttribute(Qt::WA_DeleteOnClose, false);
     win.reset();
-    win = std::make_unique<InstallerWindow>(*shell);
+    win = std::make_unique<InstallerWindow>(app.session(), *shell);
     win->setAttribute(Qt::WA_DeleteOnClose, false);
     return *win;
 }

@@ -7,20 +7,20 @@
 #include "shell/ui/Shell.h"
 #include "shell/ui/SplashWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -29,34 +29,14 @@
 #include <memory>
 
 using namespace tavro;
-using tavro::test::AppFolder;
 using tavro::test::exec;
 using tavro::test::scalar;
+using tavro::test::trigger;
 
 namespace {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public tavro::test::ShellFixture {
 protected:
-    void SetUp() override
-    {
-        settings = std::make_unique<QSettings>(app.dir() + "/settings.ini", QSettings::IniFormat);
-        shell = std::make_unique<Shell>(app.session(), *settings);
-    }
-
-    void start()
-    {
-        ASSERT_TRUE(shell->Start_Up({}));
-    }
-
-    // Triggers a menu entry of a window by its design name.
-    static void trigger(QWidget* window, const char* entry)
-    {
-        auto* a = window->findChild<QAction*>(QString::fromLatin1(entry));
-        ASSERT_NE(a, nullptr) << entry;
-        ASSERT_TRUE(a->isEnabled()) << entry;
-        a->trigger();
-    }
-
     // The main windows on screen.
     QStringList shownMainWindows() const
     {
@@ -66,12 +46,6 @@ protected:
                 names << w->objectName();
         return names;
     }
-
-    Session& s() { return app.session(); }
-
-    AppFolder app;
-    std::unique_ptr<QSettings> settings;
-    std::unique_ptr<Shell> shell;
 };
 
 } // namespace
@@ -213,6 +187,55 @@ TEST_F(ShellTest, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(mark->text(), "Mark when NOT the default");
     EXPECT_TRUE(mark->isChecked());
     EXPECT_EQ(shell->installer()->findChild<QAction*>("MnuChannelMap")->shortcut().toString(), "Ctrl+M");
+}
+
+namespace {
+
+// The menu bar of a window, one line per menu, entry and separator, in order: menus as
+// "name caption >", entries as "name caption [shortcut]", checkable entries with "(check)",
+// and a submenu's lines indented under it.
+QStringList menuLines(const QList<QAction*>& actions, const QString& indent = {})
+{
+    QStringList out;
+    for (QAction* a : actions) {
+        if (a->isSeparator()) {
+            out << indent + "-";
+        } else if (QMenu* m = a->menu()) {
+            out << indent + m->objectName() + " " + m->title() + " >";
+            out << menuLines(m->actions(), indent + "  ");
+        } else {
+            out << indent + a->objectName() + " " + a->text() + " [" + a->shortcut().toString() + "]" +
+                       (a->isCheckable() ? " (check)" : "");
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(ShellTest, EveryMainWindowCarriesItsMenusInTheirOrder)
+{
+    start();
+    const QStringList fileManager = menuLines(shell->fileManager()->menuBar()->actions());
+    trigger(shell->fileManager(), "MnuInstall");
+    const QStringList installer = menuLines(shell->installer()->menuBar()->actions());
+    trigger(shell->installer(), "MnuChannelMap");
+    const QStringList channelMap = menuLines(shell->channelMap()->menuBar()->actions());
+
+    EXPECT_EQ(channelMap, (QStringList{"MnuFile &File >", "  MnuNew &New  [Ctrl+N]", "  -", "  MnuOpen &Open  [Ctrl+O]", "  -",
+                                       "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                       "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
+                                       "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >", "  MnuAbout About []"}));
+    EXPECT_EQ(fileManager, (QStringList{"MnuFile &File >", "  MnuNew &New [Ctrl+N]", "  -", "  MnuOpen &Open [Ctrl+O]", "  -",
+                                        "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                        "  MnuChannelMap TAVRO Channel &Map [Ctrl+M]",
+                                        "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >", "  MnuAbout About []"}));
+    EXPECT_EQ(installer, (QStringList{"MnuFile &File >", "  MnuNew &New [Ctrl+N]", "  -", "  MnuOpen &Open [Ctrl+O]", "  -",
+                                      "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                      "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
+                                      "  MnuChannelMap TAVRO Channel &Map [Ctrl+M]", "MnuHelp &Help >",
+                                      "  MnuTroubleshooting Troubleshooting >",
+                                      "    MnuMarkNonDefault Mark when NOT the default [] (check)", "  MnuAbout About []"}));
 }
 
 TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfile)
@@ -408,13 +431,9 @@ TEST(QtPrompterTest, SaveDialogAddsTheFilterExtension)
 TEST_F(ShellTest, DISABLED_Screenshot)
 {
     start();
-    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
-    QDir().mkpath(dir);
     trigger(shell->fileManager(), "MnuAbout");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(shell->splash()->grab().save(QDir(dir).filePath("about.png")));
+    tavro::test::saveShot(shell->splash(), "about.png");
     shell->splash()->close();
     trigger(shell->fileManager(), "MnuInstall");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(shell->installer()->grab().save(QDir(dir).filePath("installer-menu.png")));
+    tavro::test::saveShot(shell->installer(), "installer-menu.png");
 }

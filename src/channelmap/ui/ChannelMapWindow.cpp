@@ -5,16 +5,16 @@
 #include "channelmap/ui/MapEditorWindow.h"
 #include "channelmap/ui/MapListView.h"
 #include "channelmap/ui/ReportPreview.h"
-#include "shell/ui/QtPrompter.h"
-#include "shell/ui/Shell.h"
+#include "kit/ui/Navigator.h"
+#include "kit/ui/WindowKit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -24,36 +24,16 @@
 
 namespace tavro {
 
-ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.session())
+ChannelMapWindow::ChannelMapWindow(Session& s, Navigator& nav) : s_(s), nav_(nav)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("TAVRO Channel Map Configuration Utility"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // Menus
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
-    mnuNew_ = Shell::addEntry(file, "MnuNew", QStringLiteral("&New "), QKeySequence(QStringLiteral("Ctrl+N")));
-    file->addSeparator();
-    QAction* open = Shell::addEntry(file, "MnuOpen", QStringLiteral("&Open "), QKeySequence(QStringLiteral("Ctrl+O")));
-    file->addSeparator();
-    QAction* exit = Shell::addEntry(file, "MnuExit", QStringLiteral("E&xit"), {});
-    QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
-    configure->setObjectName(QStringLiteral("MnuConfigure"));
-    QAction* toFileMgr =
-        Shell::addEntry(configure, "MnuFileMgr", QStringLiteral("TAVRO &File Manager"), QKeySequence(QStringLiteral("Ctrl+F")));
-    QAction* toInstall =
-        Shell::addEntry(configure, "MnuInstall", QStringLiteral("TAVRO &Installer Menu"), QKeySequence(QStringLiteral("Ctrl+I")));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("MnuHelp"));
-    QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
-
+    const MainMenus menus = Build_Main_Menus(this, MainWindow::ChannelMap, nav_);
+    mnuNew_ = menus.New;
     connect(mnuNew_, &QAction::triggered, this, &ChannelMapWindow::File_New);
-    connect(open, &QAction::triggered, this, [this] { shell_.Open_Project(); });
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(toFileMgr, &QAction::triggered, this, [this] { shell_.Show_File_Manager(this); });
-    connect(toInstall, &QAction::triggered, this, [this] { shell_.Show_Installer(this); });
-    connect(about, &QAction::triggered, this, [this] { shell_.About(); });
+    connect(menus.Open, &QAction::triggered, this, [this] { nav_.Open_Project(); });
 
     // The two map frames on the tab strip
     auto* central = new QWidget(this);
@@ -65,11 +45,8 @@ ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.sessi
     layout->addWidget(tabMaps_);
 
     auto* fileRow = new QHBoxLayout;
-    auto* lblRMLFile = new QLabel(QStringLiteral("TAVRO File:"), central);
-    lblRMLFile->setObjectName(QStringLiteral("lblRMLFile"));
-    lblRMLFileText_ = new QLabel(central);
-    lblRMLFileText_->setObjectName(QStringLiteral("lblRMLFileText"));
-    fileRow->addWidget(lblRMLFile);
+    fileRow->addWidget(newLabel(central, QStringLiteral("lblRMLFile"), QStringLiteral("TAVRO File:")));
+    lblRMLFileText_ = newLabel(central, QStringLiteral("lblRMLFileText"), QString());
     fileRow->addWidget(lblRMLFileText_, 1);
     layout->addLayout(fileRow);
 
@@ -78,8 +55,7 @@ ChannelMapWindow::ChannelMapWindow(Shell& shell) : shell_(shell), s_(shell.sessi
     hidden->setObjectName(QStringLiteral("fraStatus"));
     auto* status = new QStatusBar(hidden);
     status->setObjectName(QStringLiteral("sbStatusBar"));
-    statusSettings_ = new QLabel(status);
-    statusSettings_->setObjectName(QStringLiteral("Settings"));
+    statusSettings_ = newLabel(status, QStringLiteral("Settings"), QString());
     status->addWidget(statusSettings_);
     hidden->setVisible(false);
 
@@ -116,8 +92,8 @@ ReportPreview* ChannelMapWindow::reportPreview() const { return report_; }
 QWidget* ChannelMapWindow::buildMapFrame(MapKind kind)
 {
     const bool rf = kind == MapKind::RF;
-    auto* frame = new QGroupBox(rf ? QStringLiteral("RF Channel Map") : QStringLiteral("IP Channel Map"));
-    frame->setObjectName(rf ? QStringLiteral("fraMap(0)") : QStringLiteral("fraMap(1)"));
+    QGroupBox* frame = newFrame(nullptr, rf ? QStringLiteral("fraMap(0)") : QStringLiteral("fraMap(1)"),
+                                rf ? QStringLiteral("RF Channel Map") : QStringLiteral("IP Channel Map"));
     auto* grid = new QGridLayout(frame);
 
     QTreeWidget* lvw = New_Map_List(frame, rf ? QStringLiteral("lvwRFChannelMap") : QStringLiteral("lvwIPChannelMap"), kind);
@@ -125,17 +101,16 @@ QWidget* ChannelMapWindow::buildMapFrame(MapKind kind)
     lvw->setMinimumWidth(Map_List_Width(lvw));
     grid->addWidget(lvw, 0, 0, 1, 4);
 
-    auto* edit = new QPushButton(QStringLiteral("Edit/Add Map"), frame);
-    edit->setObjectName(rf ? QStringLiteral("cmdRFEdit_Map") : QStringLiteral("cmdIPEdit_Map"));
-    edit->setToolTip(QStringLiteral("Opens Channel Map Editor to allow editing of the TAVRO Channel Map"));
-    auto* print = new QPushButton(QStringLiteral("&Print Map"), frame);
-    print->setObjectName(rf ? QStringLiteral("cmdRFPrint") : QStringLiteral("cmdIPPrint"));
-    print->setToolTip(QStringLiteral("Opens the TAVRO Channel Map Report to view and print the TAVRO Channel Map"));
+    QPushButton* edit = newButton(frame, rf ? QStringLiteral("cmdRFEdit_Map") : QStringLiteral("cmdIPEdit_Map"),
+                                  QStringLiteral("Edit/Add Map"),
+                                  QStringLiteral("Opens Channel Map Editor to allow editing of the TAVRO Channel Map"));
+    QPushButton* print =
+        newButton(frame, rf ? QStringLiteral("cmdRFPrint") : QStringLiteral("cmdIPPrint"), QStringLiteral("&Print Map"),
+                  QStringLiteral("Opens the TAVRO Channel Map Report to view and print the TAVRO Channel Map"));
     print->setEnabled(false);
     auto* caption = new QLabel(rf ? QStringLiteral("Mapped RF Channels:") : QStringLiteral("Mapped IP Channels:"), frame);
-    auto* count = new QLabel(QStringLiteral("000"), frame);
-    count->setObjectName(rf ? QStringLiteral("lblRFChannelEntries") : QStringLiteral("lblIPChannelEntries"));
-    count->setToolTip(QStringLiteral("Current Channel Map, view and edit in the Channel Map Editor"));
+    QLabel* count = newLabel(frame, rf ? QStringLiteral("lblRFChannelEntries") : QStringLiteral("lblIPChannelEntries"),
+                             QStringLiteral("000"), QStringLiteral("Current Channel Map, view and edit in the Channel Map Editor"));
     count->setMinimumWidth(40);
 
     grid->addWidget(edit, 1, 0);
@@ -318,12 +293,12 @@ void ChannelMapWindow::Enter_Pressed()
 
 void ChannelMapWindow::closeEvent(QCloseEvent* e)
 {
-    if (!shell_.Exit_Procedure()) {
+    if (!nav_.Exit_Procedure()) {
         e->ignore();
         return;
     }
     e->accept();
-    shell_.Channel_Map_Closed();
+    nav_.Channel_Map_Closed();
 }
 
 } // namespace tavro

@@ -16,14 +16,14 @@ class QTreeWidget;
 namespace tavro {
 
 class MapEditorWindow;
+class Navigator;
 class ReportPreview;
-class Shell;
 struct Session;
 
 class ChannelMapWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ChannelMapWindow(Shell& shell);
+    ChannelMapWindow(Session& s, Navigator& nav);
     ~ChannelMapWindow() override;
 
     // Refill one list from the working database.
@@ -59,8 +59,8 @@ private:
     QTreeWidget* list(MapKind kind) const { return kind == MapKind::RF ? lvwRFChannelMap_ : lvwIPChannelMap_; }
     bool& clicked(MapKind kind);
 
-    Shell& shell_;
     Session& s_;
+    Navigator& nav_;
     QTabWidget* tabMaps_ = nullptr;
     QTreeWidget* lvwRFChannelMap_ = nullptr;
     QTreeWidget* lvwIPChannelMap_ = nullptr;

@@ -49,12 +49,6 @@ void NumberBox::focusOutEvent(QFocusEvent* e)
     Q_EMIT left(this, e->reason());
 }
 
-void IconCombo::showPopup()
-{
-    Q_EMIT droppingDown();
-    QComboBox::showPopup();
-}
-
 QValidator::State LabelValidator::validate(QString& input, int&) const
 {
     refused_ = !Label_Text_Allowed(input, stored_);

@@ -1,9 +1,8 @@
 #pragma once
-// The map editor's special input controls: the numeric IP boxes, the icon list that
-// reports being dropped down, and the label box's character check.
+// The map editor's special input controls: the numeric IP boxes and the label box's
+// character check.
 #include "channelmap/MapEditing.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -32,17 +31,6 @@ protected:
 
 private:
     NumberField field_;
-};
-
-// The icon list: tells the editor just before its entries drop down.
-class IconCombo final : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override;
-
-Q_SIGNALS:
-    void droppingDown();
 };
 
 // Lets into the label box only the characters a TV can show (ISO-8859-1, no control

@@ -4,7 +4,7 @@
 #include "channelmap/MapEditing.h"
 #include "channelmap/ui/IconPictures.h"
 #include "channelmap/ui/MapEditorWindow.h"
-#include "shell/ui/QtPrompter.h"
+#include "kit/ui/WindowKit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,15 +29,10 @@ IconWindow::IconWindow(Session& s, MapEditorWindow& editor) : QWidget(&editor, Q
     TvwAlphaIcon_->setIconSize(Icon_Picture_Size());
     TvwAlphaIcon_->setUniformRowHeights(true);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_ = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK_->setEnabled(false);
-    auto* cmdCancel = new QPushButton(QStringLiteral("Clear"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton* b : {cmdOK_, cmdCancel, cmdExit})
-        b->setAutoDefault(false);
+    QPushButton* cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Clear"));
+    QPushButton* cmdExit = newButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK_);

@@ -3,7 +3,8 @@
 #include "channelmap/ui/EditorControls.h"
 #include "channelmap/ui/IconWindow.h"
 #include "channelmap/ui/MapListView.h"
-#include "shell/ui/QtPrompter.h"
+#include "kit/ui/DropDownCombo.h"
+#include "kit/ui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -53,25 +54,6 @@ QComboBox* numberList(QWidget* parent, const char* name, int first, int last)
     box->setMaxVisibleItems(16);
     box->setMinimumContentsLength(4);
     return box;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& caption, const char* name = nullptr, const QString& tip = {})
-{
-    auto* f = new QGroupBox(caption, parent);
-    if (name)
-        f->setObjectName(QString::fromLatin1(name));
-    if (!tip.isEmpty())
-        f->setToolTip(tip);
-    return f;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -164,7 +146,7 @@ QWidget* MapEditorWindow::buildInputFrames()
     grid->setContentsMargins(0, 0, 0, 0);
 
     // RF
-    fraRF_ = frame(holder, QStringLiteral("RF"), "fraRF");
+    fraRF_ = newFrame(holder, QStringLiteral("fraRF"), QStringLiteral("RF"));
     auto* rf = new QGridLayout(fraRF_);
     cboPhysical_ = numberList(fraRF_, "cboPhysical", 1, 137);
     cboMajor_ = numberList(fraRF_, "cboMajor", 1, 999);
@@ -181,8 +163,8 @@ QWidget* MapEditorWindow::buildInputFrames()
     connect(cboPhysical_, &QComboBox::currentIndexChanged, this, [this] { Physical_Chosen(); });
 
     // IP
-    fraIP_ = frame(holder, QStringLiteral("IP"), "fraIP",
-                   QStringLiteral("Define a Logical Channel with a IP Address, IP Broadcast type, Port Address and Program number"));
+    fraIP_ = newFrame(holder, QStringLiteral("fraIP"), QStringLiteral("IP"),
+                      QStringLiteral("Define a Logical Channel with a IP Address, IP Broadcast type, Port Address and Program number"));
     auto* ip = new QGridLayout(fraIP_);
     const char* const octetTips[] = {"Enter 1st Octet (0 - 255)", "Enter 2nd Octet (0 - 255)", "Enter 3rd Octet (0 - 255)",
                                      "Enter 4th Octet (0 - 255)"};
@@ -224,7 +206,7 @@ QWidget* MapEditorWindow::buildInputFrames()
     ip->addWidget(txtPortAddr_, 3, 1);
     ip->addWidget(txtProgNum_, 3, 2);
 
-    auto* igmp = frame(fraIP_, QStringLiteral("IGMPv3"), "fraIGMP");
+    auto* igmp = newFrame(fraIP_, QStringLiteral("fraIGMP"), QStringLiteral("IGMPv3"));
     auto* ig = new QVBoxLayout(igmp);
     ig->addWidget(new QLabel(QStringLiteral("Source Address"), igmp));
     ig->addLayout(octetRow(igmp, txtSrcIP_, "txtSrcIP"));
@@ -253,8 +235,8 @@ QWidget* MapEditorWindow::buildLabelAndIcon()
     auto* v = new QVBoxLayout(holder);
     v->setContentsMargins(0, 0, 0, 0);
 
-    auto* fraLabel = frame(holder, QStringLiteral("Channel Label"), "fraLabel",
-                           QStringLiteral("Use to add text to identify channel or content"));
+    auto* fraLabel = newFrame(holder, QStringLiteral("fraLabel"), QStringLiteral("Channel Label"),
+                              QStringLiteral("Use to add text to identify channel or content"));
     auto* lv = new QVBoxLayout(fraLabel);
     lv->addWidget(new QLabel(QStringLiteral("17 Character Limit"), fraLabel));
     txtLabel_ = new QLineEdit(fraLabel);
@@ -270,15 +252,14 @@ QWidget* MapEditorWindow::buildLabelAndIcon()
     lv->addWidget(txtLabel_);
     v->addWidget(fraLabel);
 
-    auto* fraIcon = frame(holder, QStringLiteral("Channel ICON"), "fraIcon",
-                          QStringLiteral("Choose an ICON by number or name to identify channel or content"));
+    auto* fraIcon = newFrame(holder, QStringLiteral("fraIcon"), QStringLiteral("Channel ICON"),
+                             QStringLiteral("Choose an ICON by number or name to identify channel or content"));
     auto* iv = new QGridLayout(fraIcon);
-    cboIconNum_ = new IconCombo(fraIcon);
-    cboIconNum_->setObjectName(QStringLiteral("cboIconNum"));
+    cboIconNum_ = newDropDown(fraIcon, QStringLiteral("cboIconNum"));
     cboIconNum_->setToolTip(QStringLiteral("Retrieve a channel ICON by selecting its number"));
     cboIconNum_->setMaxVisibleItems(16);
-    cmdIcon_ = button(fraIcon, QStringLiteral("cmdIcon"), QStringLiteral("Lookup by Name"),
-                      QStringLiteral("Retrieve a channel ICON by locating it in the alphabetical list by its name"));
+    cmdIcon_ = newButton(fraIcon, QStringLiteral("cmdIcon"), QStringLiteral("Lookup by Name"),
+                         QStringLiteral("Retrieve a channel ICON by locating it in the alphabetical list by its name"));
     txtIcon_ = new QLineEdit(fraIcon);
     txtIcon_->setObjectName(QStringLiteral("txtIcon"));
     txtIcon_->setReadOnly(true);
@@ -292,7 +273,7 @@ QWidget* MapEditorWindow::buildLabelAndIcon()
     v->addWidget(fraIcon);
     v->addStretch(1);
 
-    connect(cboIconNum_, &IconCombo::droppingDown, this, [this] { guarded([this] { Icon_List_Dropping(); }); });
+    connect(cboIconNum_, &DropDownCombo::droppingDown, this, [this] { guarded([this] { Icon_List_Dropping(); }); });
     connect(cboIconNum_, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { Icon_Chosen(); }); });
     connect(cmdIcon_, &QPushButton::clicked, this, [this] { Lookup_By_Name(); });
     return holder;
@@ -304,7 +285,7 @@ QWidget* MapEditorWindow::buildAttributesAndZones()
     auto* v = new QVBoxLayout(holder);
     v->setContentsMargins(0, 0, 0, 0);
 
-    auto* fraAttrib = frame(holder, QStringLiteral("Attribute"), "fraAttribute");
+    auto* fraAttrib = newFrame(holder, QStringLiteral("fraAttribute"), QStringLiteral("Attribute"));
     auto* av = new QVBoxLayout(fraAttrib);
     auto check = [](QWidget* parent, const char* name, const QString& caption, const QString& tip) {
         auto* c = new QCheckBox(caption, parent);
@@ -324,9 +305,9 @@ QWidget* MapEditorWindow::buildAttributesAndZones()
     av->addWidget(chkVideo_);
     v->addWidget(fraAttrib);
 
-    auto* fraZone = frame(holder, QStringLiteral("Zone Restriction"), "fraZone",
-                          QStringLiteral("Select Zone(s) to restrict this channel from the TV(s) in which the same Zone was "
-                                         "set in the TV Setup Menu"));
+    auto* fraZone = newFrame(holder, QStringLiteral("fraZone"), QStringLiteral("Zone Restriction"),
+                             QStringLiteral("Select Zone(s) to restrict this channel from the TV(s) in which the same Zone was "
+                                            "set in the TV Setup Menu"));
     auto* zg = new QGridLayout(fraZone);
     for (int i = 0; i < 8; ++i) {
         auto* c = new QCheckBox(QStringLiteral("Zone %1").arg(i + 1), fraZone);
@@ -344,19 +325,19 @@ QWidget* MapEditorWindow::buildSide(MapKind kind)
     const bool rf = kind == MapKind::RF;
     const QString map = rf ? QStringLiteral("RF") : QStringLiteral("IP");
     Side& sd = side(kind);
-    sd.frame = frame(nullptr, rf ? QStringLiteral("RF Channel Map") : QStringLiteral("IP Channel Map"),
-                     rf ? "fraChan(0)" : "fraChan(1)");
+    sd.frame = newFrame(nullptr, rf ? QStringLiteral("fraChan(0)") : QStringLiteral("fraChan(1)"),
+                        rf ? QStringLiteral("RF Channel Map") : QStringLiteral("IP Channel Map"));
     auto* grid = new QGridLayout(sd.frame);
     sd.list = New_Map_List(sd.frame, rf ? QStringLiteral("lvwRFEditorMap") : QStringLiteral("lvwIPEditorMap"), kind);
     sd.list->setMinimumWidth(Map_List_Width(sd.list));
-    sd.edit = button(sd.frame, QStringLiteral("cmd%1Edit").arg(map), QStringLiteral("&Update"),
-                     QStringLiteral("Update the defining elements of a Logical channel in the TAVRO %1 Channel Map").arg(map));
-    sd.add = button(sd.frame, QStringLiteral("cmd%1Add").arg(map), QStringLiteral("&Add"),
-                    QStringLiteral("Add a new Logical channel to the TAVRO %1 Channel Map").arg(map));
-    sd.del = button(sd.frame, QStringLiteral("cmd%1Delete").arg(map), QStringLiteral("&Delete"),
-                    QStringLiteral("Delete a Logical channel from the TAVRO %1 Channel Map").arg(map));
-    sd.exit = button(sd.frame, QStringLiteral("cmd%1Exit").arg(map), QStringLiteral("E&xit"),
-                     QStringLiteral("Exit the TAVRO Channel Map Editor"));
+    sd.edit = newButton(sd.frame, QStringLiteral("cmd%1Edit").arg(map), QStringLiteral("&Update"),
+                        QStringLiteral("Update the defining elements of a Logical channel in the TAVRO %1 Channel Map").arg(map));
+    sd.add = newButton(sd.frame, QStringLiteral("cmd%1Add").arg(map), QStringLiteral("&Add"),
+                       QStringLiteral("Add a new Logical channel to the TAVRO %1 Channel Map").arg(map));
+    sd.del = newButton(sd.frame, QStringLiteral("cmd%1Delete").arg(map), QStringLiteral("&Delete"),
+                       QStringLiteral("Delete a Logical channel from the TAVRO %1 Channel Map").arg(map));
+    sd.exit = newButton(sd.frame, QStringLiteral("cmd%1Exit").arg(map), QStringLiteral("E&xit"),
+                        QStringLiteral("Exit the TAVRO Channel Map Editor"));
     sd.edit->setEnabled(false);
     sd.del->setEnabled(false);
     sd.count = new QLabel(QStringLiteral("0"), sd.frame);

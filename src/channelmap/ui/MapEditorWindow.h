@@ -19,11 +19,10 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace tavro {
 
-class IconCombo;
+class DropDownCombo;
 class IconWindow;
 class LabelValidator;
 class NumberBox;
@@ -147,7 +146,7 @@ private:
     NumberBox* txtProgNum_ = nullptr;
     QLineEdit* txtLabel_ = nullptr;
     LabelValidator* labelValidator_ = nullptr;
-    IconCombo* cboIconNum_ = nullptr;
+    DropDownCombo* cboIconNum_ = nullptr;
     QPushButton* cmdIcon_ = nullptr;
     QLineEdit* txtIcon_ = nullptr;
     QCheckBox* chkEncrypted_ = nullptr;

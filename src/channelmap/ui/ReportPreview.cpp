@@ -1,6 +1,6 @@
 #include "channelmap/ui/ReportPreview.h"
 
-#include "shell/ui/QtPrompter.h"
+#include "kit/ui/WindowKit.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,19 +1,18 @@
 #include "configlist/ui/FileManagerWindow.h"
 
-#include "channelmap/ui/ChannelMapWindow.h"
 #include "configlist/ConfigList.h"
 #include "configlist/ModifiedCount.h"
 #include "configlist/Moves.h"
 #include "tlx/TlxFiles.h"
 #include "configlist/TemplateChooser.h"
-#include "configlist/ui/DropDownCombo.h"
-#include "installer/ui/InstallerWindow.h"
-#include "shell/ui/QtPrompter.h"
-#include "shell/ui/Shell.h"
+#include "kit/ui/DropDownCombo.h"
+#include "kit/ui/Navigator.h"
+#include "kit/ui/WindowKit.h"
 #include "store/StoreUtils.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -30,36 +28,9 @@ namespace tavro {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QString& tip = {})
+DropDownCombo* zoneList(QWidget* parent, const QString& name)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    if (!tip.isEmpty())
-        l->setToolTip(tip);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& tip = {})
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QComboBox* dropDown(QWidget* parent, const char* name)
-{
-    auto* c = new DropDownCombo(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(false);
-    return c;
-}
-
-QComboBox* zoneList(QWidget* parent, const char* name)
-{
-    QComboBox* c = dropDown(parent, name);
+    DropDownCombo* c = newDropDown(parent, name);
     for (int z = 0; z <= 8; ++z)
         c->addItem(QString::number(z));
     c->setMinimumWidth(48);
@@ -81,7 +52,7 @@ QTreeWidget* listView(QWidget* parent, const char* name, const QString& tip)
 
 } // namespace
 
-FileManagerWindow::FileManagerWindow(Shell& shell) : shell_(shell), s_(shell.session())
+FileManagerWindow::FileManagerWindow(Session& s, Navigator& nav) : s_(s), nav_(nav)
 {
     s_.shell.Switching_FileMgr = false;
     setObjectName(QStringLiteral("frmFileMgr"));
@@ -96,8 +67,8 @@ FileManagerWindow::FileManagerWindow(Shell& shell) : shell_(shell), s_(shell.ses
     grid->setHorizontalSpacing(12);
 
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(label(central, "lblRMLFile", QStringLiteral("TAVRO File:")));
-    lblRMLFileText_ = label(central, "lblRMLFileText", QString());
+    fileRow->addWidget(newLabel(central, "lblRMLFile", QStringLiteral("TAVRO File:")));
+    lblRMLFileText_ = newLabel(central, "lblRMLFileText", QString());
     fileRow->addWidget(lblRMLFileText_, 1);
     grid->addLayout(fileRow, 0, 0, 1, 3);
 
@@ -141,36 +112,17 @@ FileManagerWindow::FileManagerWindow(Shell& shell) : shell_(shell), s_(shell.ses
 
 void FileManagerWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
-    mnuNew_ = Shell::addEntry(file, "MnuNew", QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")));
-    file->addSeparator();
-    QAction* open = Shell::addEntry(file, "MnuOpen", QStringLiteral("&Open"), QKeySequence(QStringLiteral("Ctrl+O")));
-    file->addSeparator();
-    QAction* exit = Shell::addEntry(file, "MnuExit", QStringLiteral("E&xit"), {});
-    QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
-    configure->setObjectName(QStringLiteral("MnuConfigure"));
-    QAction* toMap =
-        Shell::addEntry(configure, "MnuChannelMap", QStringLiteral("TAVRO Channel &Map"), QKeySequence(QStringLiteral("Ctrl+M")));
-    QAction* toInstall =
-        Shell::addEntry(configure, "MnuInstall", QStringLiteral("TAVRO &Installer Menu"), QKeySequence(QStringLiteral("Ctrl+I")));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("MnuHelp"));
-    QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
-
+    const MainMenus menus = Build_Main_Menus(this, MainWindow::FileManager, nav_);
+    mnuNew_ = menus.New;
     connect(mnuNew_, &QAction::triggered, this, [this] {
         Reset_All(s_);
         Update_Current_Labels();
     });
     mnuNew_->setEnabled(false);
-    connect(open, &QAction::triggered, this, [this] {
-        if (shell_.Open_Project())
+    connect(menus.Open, &QAction::triggered, this, [this] {
+        if (nav_.Open_Project())
             Update_Current_Labels();
     });
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(toMap, &QAction::triggered, this, [this] { shell_.Show_Channel_Map(this); });
-    connect(toInstall, &QAction::triggered, this, [this] { shell_.Show_Installer(this); });
-    connect(about, &QAction::triggered, this, [this] { shell_.About(); });
 }
 
 QGroupBox* FileManagerWindow::buildChannelMapFrame()
@@ -182,19 +134,19 @@ QGroupBox* FileManagerWindow::buildChannelMapFrame()
         "Current TAVRO RF Channel Map.  Double click to view.  From there, edit using the TAVRO Channel Map Editor");
     const QString ipTip = QString(rfTip).replace(QStringLiteral("RF"), QStringLiteral("IP"));
 
-    lblRFChannelEntries_ = label(frame, "lblRFChannelEntries", QStringLiteral("000"), rfTip);
-    lblMappedRFCH_ = label(frame, "lblMappedRFCH", QStringLiteral(" Mapped RF Channels"), rfTip);
-    lblIPChannelEntries_ = label(frame, "lblIPChannelEntries", QStringLiteral("000"), ipTip);
-    lblMappedIPCH_ = label(frame, "lblMappedIPCH", QStringLiteral(" Mapped IP Channels"), ipTip);
+    lblRFChannelEntries_ = newLabel(frame, "lblRFChannelEntries", QStringLiteral("000"), rfTip);
+    lblMappedRFCH_ = newLabel(frame, "lblMappedRFCH", QStringLiteral(" Mapped RF Channels"), rfTip);
+    lblIPChannelEntries_ = newLabel(frame, "lblIPChannelEntries", QStringLiteral("000"), ipTip);
+    lblMappedIPCH_ = newLabel(frame, "lblMappedIPCH", QStringLiteral(" Mapped IP Channels"), ipTip);
     for (QLabel* count : {lblRFChannelEntries_, lblIPChannelEntries_}) {
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         count->setMinimumWidth(32);
     }
-    cmdChannel_Map_RT_Arrows_ = button(frame, "cmdChannel_Map_RT_Arrows", QStringLiteral(">>"),
-                                       QStringLiteral("Click to copy the current TAVRO Channel Map to the TAVRO Configuration list"));
+    cmdChannel_Map_RT_Arrows_ = newButton(frame, "cmdChannel_Map_RT_Arrows", QStringLiteral(">>"),
+                                          QStringLiteral("Click to copy the current TAVRO Channel Map to the TAVRO Configuration list"));
     cmdChannel_Map_LT_Arrows_ =
-        button(frame, "cmdChannel_Map_LT_Arrows", QStringLiteral("<<"),
-               QStringLiteral("Click to make the Channel Map in the TAVRO Configuration list the current TAVRO Channel Map"));
+        newButton(frame, "cmdChannel_Map_LT_Arrows", QStringLiteral("<<"),
+                  QStringLiteral("Click to make the Channel Map in the TAVRO Configuration list the current TAVRO Channel Map"));
 
     grid->addWidget(lblRFChannelEntries_, 0, 0);
     grid->addWidget(lblMappedRFCH_, 0, 1);
@@ -213,15 +165,15 @@ QGroupBox* FileManagerWindow::buildInstallerFrame()
     auto* frame = new QGroupBox(QStringLiteral("Installer Menu"));
     frame->setObjectName(QStringLiteral("fraInstallerMenu"));
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(label(frame, "lblTAVROIMS", QStringLiteral("TAVRO Installer Menu Settings")), 0, 0, 1, 2);
-    lblInstall_ = label(frame, "lblInstall", QString(),
-                        QStringLiteral("Current TAVRO Installer Menu settings.  Double click to view and edit in the TAVRO "
-                                       "Installer Menu Configuration Utility"));
+    grid->addWidget(newLabel(frame, "lblTAVROIMS", QStringLiteral("TAVRO Installer Menu Settings")), 0, 0, 1, 2);
+    lblInstall_ = newLabel(frame, "lblInstall", QString(),
+                           QStringLiteral("Current TAVRO Installer Menu settings.  Double click to view and edit in the TAVRO "
+                                          "Installer Menu Configuration Utility"));
     lblInstall_->setWordWrap(true);
     lblInstall_->setMinimumHeight(36);
     lblInstall_->setFrameShape(QFrame::StyledPanel);
     grid->addWidget(lblInstall_, 1, 0, 1, 2);
-    lblIMZone_ = label(frame, "lblIMZone", QStringLiteral("Zone"));
+    lblIMZone_ = newLabel(frame, "lblIMZone", QStringLiteral("Zone"));
     cboIMZone_ = zoneList(frame, "cboIMZone");
     auto* zoneRow = new QHBoxLayout;
     zoneRow->addWidget(lblIMZone_);
@@ -230,12 +182,12 @@ QGroupBox* FileManagerWindow::buildInstallerFrame()
     grid->addLayout(zoneRow, 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
 
-    cmdInstall_RT_Arrows_ = button(frame, "cmdInstall_RT_Arrows", QStringLiteral(">>"),
-                                   QStringLiteral("Click to copy the current model's Installer Menu settings to the TAVRO "
-                                                  "Configuration list"));
-    cmdInstall_LT_Arrows_ = button(frame, "cmdInstall_LT_Arrows", QStringLiteral("<<"),
-                                   QStringLiteral("Click to make the highlighted model's Installer Menu profile in the TAVRO "
-                                                  "Configuration list the current Installer Menu settings"));
+    cmdInstall_RT_Arrows_ = newButton(frame, "cmdInstall_RT_Arrows", QStringLiteral(">>"),
+                                      QStringLiteral("Click to copy the current model's Installer Menu settings to the TAVRO "
+                                                     "Configuration list"));
+    cmdInstall_LT_Arrows_ = newButton(frame, "cmdInstall_LT_Arrows", QStringLiteral("<<"),
+                                      QStringLiteral("Click to make the highlighted model's Installer Menu profile in the TAVRO "
+                                                     "Configuration list the current Installer Menu settings"));
     cmdInstall_RT_Arrows_->setEnabled(false);
     cmdInstall_LT_Arrows_->setEnabled(false);
     auto* arrows = new QVBoxLayout;
@@ -251,18 +203,18 @@ QGroupBox* FileManagerWindow::buildTemplateFrame()
     frame->setObjectName(QStringLiteral("fraDefault"));
     auto* grid = new QGridLayout(frame);
     const QString tip = QStringLiteral("A template contains the default settings pertaining to its chassis model");
-    cboRegion_ = dropDown(frame, "cboRegion");
+    cboRegion_ = newDropDown(frame, "cboRegion");
     cboRegion_->setToolTip(tip);
-    cboDefaultTemplates_ = dropDown(frame, "cboDefaultTemplates");
+    cboDefaultTemplates_ = newDropDown(frame, "cboDefaultTemplates");
     cboDefaultTemplates_->setToolTip(tip);
     cboDefaultTemplates_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboDefaultTemplates_->setMinimumContentsLength(24);
-    cmdDefault_ = button(frame, "cmdDefault", QStringLiteral("Load"),
-                         QStringLiteral("Click to load the model's default Installer Menu template as the current Installer "
-                                        "Menu settings"));
+    cmdDefault_ = newButton(frame, "cmdDefault", QStringLiteral("Load"),
+                            QStringLiteral("Click to load the model's default Installer Menu template as the current Installer "
+                                           "Menu settings"));
     cmdDefault_->setEnabled(false);
     // The model list takes the frame's whole width, so the longest model names show in full.
-    grid->addWidget(label(frame, "lblRegion", QStringLiteral("Region:")), 0, 0);
+    grid->addWidget(newLabel(frame, "lblRegion", QStringLiteral("Region:")), 0, 0);
     grid->addWidget(cboRegion_, 0, 1);
     grid->addWidget(cboDefaultTemplates_, 1, 0, 1, 3);
     grid->addWidget(cmdDefault_, 2, 2);
@@ -275,17 +227,17 @@ QWidget* FileManagerWindow::buildConfigList()
     auto* box = new QWidget;
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(label(box, "lblTAVROConfigList", QStringLiteral("TAVRO Configuration List")));
+    v->addWidget(newLabel(box, "lblTAVROConfigList", QStringLiteral("TAVRO Configuration List")));
     lvwConfigList_ = listView(box, "lvwConfigList", QStringLiteral("Double click item to copy to Configuration Utility for "
                                                                    "viewing/editing"));
     lvwConfigList_->setHeaderHidden(true);
     v->addWidget(lvwConfigList_, 1);
 
     auto* row = new QHBoxLayout;
-    lblConfigZone_ = label(box, "lblConfigZone", QStringLiteral("Edit Zone"));
+    lblConfigZone_ = newLabel(box, "lblConfigZone", QStringLiteral("Edit Zone"));
     cboConfigZone_ = zoneList(box, "cboConfigZone");
-    cmdConfig_Remove_Item_ = button(box, "cmdConfig_Remove_Item", QStringLiteral("Remove Item"),
-                                    QStringLiteral("Click to remove an item from the TAVRO Configuration list"));
+    cmdConfig_Remove_Item_ = newButton(box, "cmdConfig_Remove_Item", QStringLiteral("Remove Item"),
+                                       QStringLiteral("Click to remove an item from the TAVRO Configuration list"));
     row->addWidget(lblConfigZone_);
     row->addWidget(cboConfigZone_);
     row->addStretch();
@@ -295,10 +247,10 @@ QWidget* FileManagerWindow::buildConfigList()
     auto* frame = new QGroupBox(QStringLiteral("List"), box);
     frame->setObjectName(QStringLiteral("fraListCmds"));
     auto* cmds = new QHBoxLayout(frame);
-    cmdClear_List_ = button(frame, "cmdClear_List", QStringLiteral("&Clear"),
-                            QStringLiteral("Click to clear the TAVRO Configuration list"));
-    cmdSave_List_ = button(frame, "cmdSave_List", QStringLiteral("&Save"),
-                           QStringLiteral("Click to save the current TAVRO Configuration List to a file (.tlx)"));
+    cmdClear_List_ = newButton(frame, "cmdClear_List", QStringLiteral("&Clear"),
+                               QStringLiteral("Click to clear the TAVRO Configuration list"));
+    cmdSave_List_ = newButton(frame, "cmdSave_List", QStringLiteral("&Save"),
+                              QStringLiteral("Click to save the current TAVRO Configuration List to a file (.tlx)"));
     cmds->addWidget(cmdClear_List_);
     cmds->addWidget(cmdSave_List_);
     v->addWidget(frame);
@@ -310,15 +262,15 @@ QWidget* FileManagerWindow::buildSetupList()
     auto* box = new QWidget;
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(label(box, "lblTVSetupMenuList", QStringLiteral("Setup Menu List")));
+    v->addWidget(newLabel(box, "lblTVSetupMenuList", QStringLiteral("Setup Menu List")));
     lvwTVSetup_ = listView(box, "lvwTVSetup", QString());
     lvwTVSetup_->setHeaderHidden(true);
     v->addWidget(lvwTVSetup_, 1);
     auto* row = new QHBoxLayout;
-    lblTVSetupZone_ = label(box, "lblTVSetupZone", QStringLiteral("Edit Zone"));
+    lblTVSetupZone_ = newLabel(box, "lblTVSetupZone", QStringLiteral("Edit Zone"));
     cboTVSetupZone_ = zoneList(box, "cboTVSetupZone");
-    cmdTVSetup_Remove_Item_ = button(box, "cmdTVSetup_Remove_Item", QStringLiteral("Remove Item"),
-                                     QStringLiteral("Click to remove an item from the TAVRO Configuration list"));
+    cmdTVSetup_Remove_Item_ = newButton(box, "cmdTVSetup_Remove_Item", QStringLiteral("Remove Item"),
+                                        QStringLiteral("Click to remove an item from the TAVRO Configuration list"));
     row->addWidget(lblTVSetupZone_);
     row->addWidget(cboTVSetupZone_);
     row->addStretch();
@@ -333,21 +285,21 @@ QGroupBox* FileManagerWindow::buildTLXFrame()
     frame->setObjectName(QStringLiteral("fraTLXFile"));
     auto* v = new QVBoxLayout(frame);
     auto* cmds = new QHBoxLayout;
-    cmdNew_TLX_ = button(frame, "cmdNew_TLX", QStringLiteral("&New"), QStringLiteral("Click to clear the TLX File contents view"));
-    cmdOpen_TLX_ = button(frame, "cmdOpen_TLX", QStringLiteral("&Open"),
-                          QStringLiteral("Click to open a saved TAVRO Configuration File (.tlx)"));
+    cmdNew_TLX_ = newButton(frame, "cmdNew_TLX", QStringLiteral("&New"), QStringLiteral("Click to clear the TLX File contents view"));
+    cmdOpen_TLX_ = newButton(frame, "cmdOpen_TLX", QStringLiteral("&Open"),
+                             QStringLiteral("Click to open a saved TAVRO Configuration File (.tlx)"));
     cmdOpen_TLX_->setDefault(true);
     cmds->addWidget(cmdNew_TLX_);
     cmds->addWidget(cmdOpen_TLX_);
     cmds->addStretch();
     v->addLayout(cmds);
-    v->addWidget(label(frame, "lblTLXFileContents", QStringLiteral("TLX File Contents")));
+    v->addWidget(newLabel(frame, "lblTLXFileContents", QStringLiteral("TLX File Contents")));
     lvwTLXFile_ = listView(frame, "lvwTLXFile", QStringLiteral("Double click item to copy to TAVRO Configuration List"));
     lvwTLXFile_->setHeaderLabels({s_.tlx.TLX_File_Name});
     v->addWidget(lvwTLXFile_, 1);
-    cmdCopy_All_ = button(frame, "cmdCopy_All", QStringLiteral("Copy All"),
-                          QStringLiteral("Click to copy all items from the TLX file to the TAVRO Configuration List/TV Setup "
-                                         "Menu List"));
+    cmdCopy_All_ = newButton(frame, "cmdCopy_All", QStringLiteral("Copy All"),
+                             QStringLiteral("Click to copy all items from the TLX file to the TAVRO Configuration List/TV Setup "
+                                            "Menu List"));
     auto* copyRow = new QHBoxLayout;
     copyRow->addStretch();
     copyRow->addWidget(cmdCopy_All_);
@@ -368,8 +320,7 @@ void FileManagerWindow::connectControls()
     connect(cmdInstall_RT_Arrows_, &QPushButton::clicked, this, &FileManagerWindow::Profile_To_List_Clicked);
     connect(cmdInstall_LT_Arrows_, &QPushButton::clicked, this, &FileManagerWindow::Profile_From_List_Clicked);
 
-    auto* imZone = static_cast<DropDownCombo*>(cboIMZone_);
-    connect(imZone, &DropDownCombo::droppingDown, this, &FileManagerWindow::Deselect_Zone_Editing);
+    connect(cboIMZone_, &DropDownCombo::droppingDown, this, &FileManagerWindow::Deselect_Zone_Editing);
     connect(cboIMZone_, &QComboBox::activated, this, [this](int index) {
         if (index >= 0)
             s_.profile.Zone = index;
@@ -379,8 +330,7 @@ void FileManagerWindow::connectControls()
         if (!filling_)
             Rebuild_Model_List();
     });
-    auto* models = static_cast<DropDownCombo*>(cboDefaultTemplates_);
-    connect(models, &DropDownCombo::droppingDown, this, &FileManagerWindow::Deselect_Zone_Editing);
+    connect(cboDefaultTemplates_, &DropDownCombo::droppingDown, this, &FileManagerWindow::Deselect_Zone_Editing);
     connect(cboDefaultTemplates_, &QComboBox::currentIndexChanged, this,
             [this](int index) { cmdDefault_->setEnabled(index > 0); });
     connect(cmdDefault_, &QPushButton::clicked, this, &FileManagerWindow::Load_Template_Clicked);
@@ -419,15 +369,15 @@ bool FileManagerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == lblMappedRFCH_ || watched == lblMappedIPCH_) {
-            shell_.Show_Channel_Map(this, watched == lblMappedRFCH_ ? 0 : 1);
+            nav_.Show_Channel_Map(this, watched == lblMappedRFCH_ ? 0 : 1);
             return true;
         }
         if (watched == lblRFChannelEntries_ || watched == lblIPChannelEntries_) {
-            shell_.Show_Channel_Map(this);
+            nav_.Show_Channel_Map(this);
             return true;
         }
         if (watched == lblInstall_ && s_.profile.Install_Loaded) {
-            shell_.Show_Installer(this);
+            nav_.Show_Installer(this);
             return true;
         }
     }
@@ -898,15 +848,7 @@ void FileManagerWindow::Flash_Labels(std::initializer_list<QLabel*> labels)
 void FileManagerWindow::closeEvent(QCloseEvent* e)
 {
     s_.tlx.TLX_File_Name = lvwTLXFile_->headerItem()->text(0);
-    if (s_.shell.Switching_FileMgr) {
-        e->accept();
-        return;
-    }
-    shell_.Close_Channel_Map();
-    if (s_.shell.Exit_Cancelled)
-        e->ignore();
-    else
-        e->accept();
+    e->setAccepted(nav_.Close_Main_Window(s_.shell.Switching_FileMgr));
 }
 
 } // namespace tavro

@@ -19,13 +19,14 @@ class QTreeWidgetItem;
 
 namespace tavro {
 
-class Shell;
+class DropDownCombo;
+class Navigator;
 struct Session;
 
 class FileManagerWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit FileManagerWindow(Shell& shell);
+    FileManagerWindow(Session& s, Navigator& nav);
 
     // Refresh the project label, the map counts, the profile label and zone, and ">>".
     void Update_Current_Labels();
@@ -82,8 +83,8 @@ private:
     QWidget* buildSetupList();
     QGroupBox* buildTLXFrame();
 
-    Shell& shell_;
     Session& s_;
+    Navigator& nav_;
 
     QAction* mnuNew_ = nullptr;
     QLabel* lblRMLFileText_ = nullptr;
@@ -96,24 +97,24 @@ private:
     QPushButton* cmdChannel_Map_LT_Arrows_ = nullptr;
     QLabel* lblInstall_ = nullptr;
     QLabel* lblIMZone_ = nullptr;
-    QComboBox* cboIMZone_ = nullptr;
+    DropDownCombo* cboIMZone_ = nullptr;
     QPushButton* cmdInstall_RT_Arrows_ = nullptr;
     QPushButton* cmdInstall_LT_Arrows_ = nullptr;
     // templates
-    QComboBox* cboRegion_ = nullptr;
-    QComboBox* cboDefaultTemplates_ = nullptr;
+    DropDownCombo* cboRegion_ = nullptr;
+    DropDownCombo* cboDefaultTemplates_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     // configuration list
     QTreeWidget* lvwConfigList_ = nullptr;
     QLabel* lblConfigZone_ = nullptr;
-    QComboBox* cboConfigZone_ = nullptr;
+    DropDownCombo* cboConfigZone_ = nullptr;
     QPushButton* cmdConfig_Remove_Item_ = nullptr;
     QPushButton* cmdClear_List_ = nullptr;
     QPushButton* cmdSave_List_ = nullptr;
     // Setup Menu List
     QTreeWidget* lvwTVSetup_ = nullptr;
     QLabel* lblTVSetupZone_ = nullptr;
-    QComboBox* cboTVSetupZone_ = nullptr;
+    DropDownCombo* cboTVSetupZone_ = nullptr;
     QPushButton* cmdTVSetup_Remove_Item_ = nullptr;
     // TLX file
     QPushButton* cmdNew_TLX_ = nullptr;

@@ -8,15 +8,6 @@
 
 namespace tavro {
 
-namespace {
-
-QString arrayName(const QString& name, int index)
-{
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
-} // namespace
-
 // Every bonus frame blank and disabled: the chassis' frame caption, the inactive look, the
 // mark hidden. The values come back with Load_BonusControl_Value.
 void InstallerWindow::Clear_BonusControl_Value()

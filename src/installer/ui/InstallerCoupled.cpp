@@ -10,8 +10,8 @@
 #include "installer/MenuRows.h"
 #include "installer/WorkingProfile.h"
 #include "installer/ui/InstallerWindow.h"
+#include "kit/ui/DropDownCombo.h"
 #include "shell/Session.h"
-#include "shell/ui/Shell.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -19,11 +19,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -33,11 +30,6 @@
 namespace tavro {
 
 namespace {
-
-QString arrayName(const QString& name, int index)
-{
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
 
 QString frameOf(int item)
 {
@@ -63,24 +55,7 @@ private:
     std::function<void(QEvent*)> fn_;
 };
 
-// The event that opens a combo's list: a left click, F4, Alt+Up/Down or Space.
-bool opensList(QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonPress)
-        return static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const auto* k = static_cast<QKeyEvent*>(e);
-    return k->key() == Qt::Key_F4 || k->key() == Qt::Key_Space ||
-           ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && (k->modifiers() & Qt::AltModifier));
-}
-
 constexpr int kAuxSources[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 255};
-
-// The per-user setting that holds the access code which shows #113's "JXQ Disable" box.
-const QString kAccessCodeGroup = QStringLiteral("Properties");
-const QString kAccessCodeKey = QStringLiteral("JXQAccessCode");
-const QString kAccessCodeDefault = QStringLiteral("JXQ");
 
 } // namespace
 
@@ -241,11 +216,8 @@ void InstallerWindow::connectCoupled(const im::MenuItem& item)
     case 99:
         onOption(QStringLiteral("optBacklight"), [this](int k) { Backlight_Option_Click(k); });
         onCombo(QStringLiteral("cboBacklight"), [this] { Backlight_Level_Click(); });
-        if (QWidget* cbo = control(QStringLiteral("cboBacklight")))
-            new EventHook(cbo, [this](QEvent* e) {
-                if (opensList(e))
-                    Backlight_Drop_Down();
-            });
+        if (auto* cbo = ctl<DropDownCombo>(QStringLiteral("cboBacklight")))
+            connect(cbo, &DropDownCombo::droppingDown, this, [this] { Backlight_Drop_Down(); });
         break;
     case 119:
         onCombo(QStringLiteral("cboDataChannel"), [this] { Data_Channel_Click(); });
@@ -558,17 +530,13 @@ void InstallerWindow::Sub_Option_Check_Click(int item)
 }
 
 // #113: the access code typed into the small box in place of "JXQ Disable" shows the check
-// box. The code is a per-user setting; it is compared exactly and never shown.
+// box. The code is a per-user setting read when the run starts; it is compared exactly (case
+// matters) and never shown.
 void InstallerWindow::JXQ_Code_Released()
 {
     auto* code = ctl<QLineEdit>(QStringLiteral("txtJXQDisable"));
-    if (!code)
-        return;
-    QSettings& settings = shell_.settings();
-    settings.beginGroup(kAccessCodeGroup);
-    const QString expected = settings.value(kAccessCodeKey, kAccessCodeDefault).toString();
-    settings.endGroup();
-    if (expected.isEmpty() || code->text() != expected)
+    const QString& expected = s_.shell.JXQ_Access_Code;
+    if (!code || expected.isEmpty() || code->text() != expected)
         return;
     setShown(QStringLiteral("chkJXQDisable"), true);
     code->clear();

@@ -21,11 +21,6 @@ namespace tavro {
 
 namespace {
 
-QString arrayName(const QString& name, int index)
-{
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
 // The numbers of a comma-separated list; pieces that are not numbers are passed over.
 std::vector<int> numbersOf(const QString& text)
 {

@@ -11,15 +11,6 @@
 
 namespace tavro {
 
-namespace {
-
-QString arrayName(const QString& name, int index)
-{
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
-} // namespace
-
 // Shows one active item's mark from its comparison. In the full pass an item found equal is
 // only touched when its mark is showing.
 void InstallerWindow::showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass)

@@ -2,10 +2,12 @@
 
 #include "installer/MenuCatalogue.h"
 #include "installer/WorkingProfile.h"
-#include "shell/ui/QtPrompter.h"
-#include "shell/ui/Shell.h"
+#include "kit/ui/DropDownCombo.h"
+#include "kit/ui/Navigator.h"
+#include "kit/ui/WindowKit.h"
 #include "store/StoreUtils.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,7 +17,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -40,11 +41,6 @@ constexpr int kBonusEntriesWithoutPage[] = {8};
 // The tallest a page's content may be before its frames go into another column.
 constexpr int kPageHeight = 560;
 constexpr int kMaxColumns = 4;
-
-QString arrayName(const QString& name, int index)
-{
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
 
 // The picture that marks a value differing from its default: a small red disc with a
 // white bar.
@@ -112,7 +108,7 @@ void IndexEntry::mousePressEvent(QMouseEvent* e)
         Q_EMIT clicked();
 }
 
-InstallerWindow::InstallerWindow(Shell& shell) : shell_(shell), s_(shell.session())
+InstallerWindow::InstallerWindow(Session& s, Navigator& nav) : nav_(nav), s_(s)
 {
     setObjectName(QStringLiteral("frmInstall"));
     setWindowTitle(QStringLiteral("TAVRO Installer Menu Configuration Utility"));
@@ -126,35 +122,14 @@ InstallerWindow::InstallerWindow(Shell& shell) : shell_(shell), s_(shell.session
 
 void InstallerWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
-    mnuNew_ = Shell::addEntry(file, "MnuNew", QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")));
-    file->addSeparator();
-    QAction* open = Shell::addEntry(file, "MnuOpen", QStringLiteral("&Open"), QKeySequence(QStringLiteral("Ctrl+O")));
-    file->addSeparator();
-    QAction* exit = Shell::addEntry(file, "MnuExit", QStringLiteral("E&xit"), {});
-    QMenu* configure = menuBar()->addMenu(QStringLiteral("&Configure"));
-    configure->setObjectName(QStringLiteral("MnuConfigure"));
-    QAction* toFileMgr =
-        Shell::addEntry(configure, "MnuFileMgr", QStringLiteral("TAVRO &File Manager"), QKeySequence(QStringLiteral("Ctrl+F")));
-    QAction* toMap =
-        Shell::addEntry(configure, "MnuChannelMap", QStringLiteral("TAVRO Channel &Map"), QKeySequence(QStringLiteral("Ctrl+M")));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("MnuHelp"));
-    QMenu* trouble = help->addMenu(QStringLiteral("Troubleshooting"));
-    trouble->setObjectName(QStringLiteral("MnuTroubleshooting"));
-    mnuMarkNonDefault_ = Shell::addEntry(trouble, "MnuMarkNonDefault", QStringLiteral("Mark when NOT the default"), {});
-    mnuMarkNonDefault_->setCheckable(true);
-    QAction* about = Shell::addEntry(help, "MnuAbout", QStringLiteral("About"), {});
+    const MainMenus menus = Build_Main_Menus(this, MainWindow::Installer, nav_);
+    mnuNew_ = menus.New;
+    mnuMarkNonDefault_ = menus.MarkNonDefault;
 
     connect(mnuNew_, &QAction::triggered, this, &InstallerWindow::New_Profile);
-    connect(open, &QAction::triggered, this, &InstallerWindow::Open_Profile);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(toFileMgr, &QAction::triggered, this, [this] { shell_.Show_File_Manager(this); });
-    connect(toMap, &QAction::triggered, this, [this] { shell_.Show_Channel_Map(this); });
+    connect(menus.Open, &QAction::triggered, this, &InstallerWindow::Open_Profile);
     // The check flips before `triggered` reaches us; the toggle works from the state it had.
     connect(mnuMarkNonDefault_, &QAction::triggered, this, [this](bool) { Toggle_Mark_Non_Default(); });
-    connect(about, &QAction::triggered, this, [this] { shell_.About(); });
 }
 
 void InstallerWindow::registerControl(QWidget* w)
@@ -602,7 +577,7 @@ QWidget* InstallerWindow::buildControl(const im::Control& c, QWidget* parent)
         w = new QCheckBox(c.caption, parent);
         break;
     case ControlType::ComboBox: {
-        auto* cbo = new QComboBox(parent);
+        auto* cbo = new DropDownCombo(parent); // tells before its list opens (#99)
         for (const im::Entry& e : c.entries)
             cbo->addItem(e.text, e.data);
         cbo->setMaxVisibleItems(20);
@@ -843,7 +818,7 @@ void InstallerWindow::New_Profile()
 
 void InstallerWindow::Open_Profile()
 {
-    if (!shell_.Open_Project())
+    if (!nav_.Open_Project())
         return;
     s_.profile.WiFiZones = false;
     Reload_After_File_Command();
@@ -855,10 +830,13 @@ void InstallerWindow::Open_Profile()
 // are restored.
 void InstallerWindow::Reload_After_File_Command()
 {
+    // Opening an unregistered chassis switches marking off (and a registered one back on).
+    mnuMarkNonDefault_->setChecked(s_.profile.Mark_Non_Default);
     Check_Install_Status();
     Reset_WiFi_Controls();
     Enable_WiFi_Section();
     Clear_BonusControl_Value();
+    // The Wi-Fi zone list and the bonus frames' own steps after New and Open come here.
     Load_IMControl_Value();
 }
 
@@ -873,15 +851,7 @@ void InstallerWindow::Check_Install_Status()
 
 void InstallerWindow::closeEvent(QCloseEvent* e)
 {
-    if (s_.shell.Switching_Install) {
-        e->accept();
-        return;
-    }
-    shell_.Close_Channel_Map();
-    if (s_.shell.Exit_Cancelled)
-        e->ignore();
-    else
-        e->accept();
+    e->setAccepted(nav_.Close_Main_Window(s_.shell.Switching_Install));
 }
 
 } // namespace tavro

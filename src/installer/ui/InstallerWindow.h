@@ -31,7 +31,7 @@ class QTabBar;
 
 namespace tavro {
 
-class Shell;
+class Navigator;
 struct Session;
 struct MenuRow;
 
@@ -53,6 +53,12 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
+
+// The objectName of member `index` of a control array: `name(index)`.
+inline QString arrayName(const QString& name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
 
 // The three looks of an Index entry.
 enum class EntryLook { Active, Inactive, Marked };
@@ -78,7 +84,7 @@ struct LoaderState {
 class InstallerWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit InstallerWindow(Shell& shell);
+    InstallerWindow(Session& s, Navigator& nav);
 
     // Refresh the status line (chassis and project file) and the enable state of "&New" and
     // "Restore Defaults".
@@ -245,7 +251,7 @@ private:
     // Marks (InstallerMarks.cpp).
     void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
 
-    Shell& shell_;
+    Navigator& nav_;
     Session& s_;
     QHash<QString, QWidget*> controls_;      // objectName -> widget, every named control
     QHash<QString, QButtonGroup*> groups_;   // option and check-box arrays

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QThread>
 
 namespace tavro {
@@ -58,16 +57,6 @@ void QtClock::Pause(double seconds)
 {
     if (seconds > 0)
         QThread::msleep(static_cast<unsigned long>(seconds * 1000.0));
-}
-
-void centreOnScreen(QWidget* w)
-{
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->sizeHint();
-    w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 } // namespace tavro

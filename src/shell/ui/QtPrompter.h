@@ -1,9 +1,6 @@
 #pragma once
 #include "shell/Prompter.h"
 
-#include <QPointer>
-#include <QWidget>
-
 namespace tavro {
 
 // Real message boxes and file dialogs, over the active window.
@@ -19,8 +16,5 @@ class QtClock final : public Clock {
 public:
     void Pause(double seconds) override;
 };
-
-// Centres a window on the screen it is on.
-void centreOnScreen(QWidget* w);
 
 } // namespace tavro

@@ -9,9 +9,7 @@
 #include "shell/ui/SplashWindow.h"
 #include "store/StoreUtils.h"
 
-#include <QAction>
 #include <QLockFile>
-#include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
 
@@ -19,6 +17,7 @@ namespace tavro {
 
 Shell::Shell(Session& session, QSettings& settings) : s_(session), settings_(settings)
 {
+    s_.shell.JXQ_Access_Code = Panel_Access_Code(settings_);
     Save_List = [this] {
         const bool saved = tavro::Save_List(s_) == SaveOutcome::Saved;
         if (saved && frmFileMgr_) {
@@ -45,15 +44,6 @@ FileManagerWindow* Shell::fileManager() const { return frmFileMgr_; }
 InstallerWindow* Shell::installer() const { return frmInstall_; }
 SplashWindow* Shell::splash() const { return frmSplash_; }
 
-QAction* Shell::addEntry(QMenu* menu, const char* objectName, const QString& text, const QKeySequence& shortcut)
-{
-    QAction* a = menu->addAction(text);
-    a->setObjectName(QString::fromLatin1(objectName));
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    return a;
-}
-
 bool Shell::Start_Up(const QStringList& arguments)
 {
     folderLock_ = std::make_unique<QLockFile>(Lock_File_Path(s_.paths));
@@ -71,7 +61,7 @@ bool Shell::Start_Up(const QStringList& arguments)
     frmSplash_->showSplash();
     s_.clock->Pause(1.0);
 
-    frmMain_ = new ChannelMapWindow(*this);
+    frmMain_ = new ChannelMapWindow(s_, *this);
 
     frmSplash_->close();
 
@@ -107,14 +97,14 @@ bool Shell::Start_Up(const QStringList& arguments)
 FileManagerWindow* Shell::createFileManager()
 {
     if (!frmFileMgr_)
-        frmFileMgr_ = new FileManagerWindow(*this);
+        frmFileMgr_ = new FileManagerWindow(s_, *this);
     return frmFileMgr_;
 }
 
 InstallerWindow* Shell::createInstaller()
 {
     if (!frmInstall_)
-        frmInstall_ = new InstallerWindow(*this);
+        frmInstall_ = new InstallerWindow(s_, *this);
     return frmInstall_;
 }
 
@@ -220,6 +210,14 @@ bool Shell::Close_Channel_Map()
         return true;
     frmMain_->close();
     return ended_;
+}
+
+bool Shell::Close_Main_Window(bool switching)
+{
+    if (switching)
+        return true;
+    Close_Channel_Map();
+    return !s_.shell.Exit_Cancelled;
 }
 
 } // namespace tavro

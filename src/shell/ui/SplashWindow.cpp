@@ -1,8 +1,8 @@
 #include "shell/ui/SplashWindow.h"
 
-#include "shell/ui/QtPrompter.h"
+#include "kit/ui/WindowKit.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
