@@ -3,6 +3,7 @@
 #include "InstallerWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,10 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <set>
 
 using namespace tavro;
 using tavro::test::exec;
@@ -471,12 +476,13 @@ TEST_F(CoupledTest, VolumeAndPowerOffBoxesStoreTheirWordAndSlidersTheirPosition)
     auto* powerOff = find<QCheckBox>("chkPsdoPwrOff");
     powerOff->click(); // "Disabled"
     EXPECT_EQ(value(120), 0);
+    EXPECT_EQ(find<QSlider>("sldPsdoPwrOff")->value(), 1); // where loading shows "Disabled"
     find<QSlider>("sldPsdoPwrOff")->setValue(255);
     EXPECT_FALSE(powerOff->isChecked());
     EXPECT_EQ(value(120), 255);
     powerOff->click();
     powerOff->click();
-    EXPECT_EQ(value(120), 255);
+    EXPECT_EQ(value(120), 1);
 }
 
 TEST_F(CoupledTest, AudioMenuPacksTheBoxAndTheModePosition)
@@ -547,7 +553,7 @@ TEST_F(CoupledTest, OpeningTheBackLightListDropsThePlaceholder)
 }
 
 // The short list 0..4 gets "None" in front for an automatic choice and keeps it when opened;
-// a level then clears the choice.
+// a level then clears the choice, and stays "Manual Setting" however many entries "None" adds.
 TEST_F(CoupledTest, ShortBackLightListTakesNoneInFront)
 {
     loadTemplate(42, 12);
@@ -564,6 +570,12 @@ TEST_F(CoupledTest, ShortBackLightListTakesNoneInFront)
     choose("cboBacklight", "2");
     EXPECT_EQ(value(99), 2);
     EXPECT_EQ(win->Get_Option_Index("optBacklight"), std::nullopt);
+    EXPECT_EQ(text("lblBacklight"), "Manual Setting");
+    // Automatic choices and loads again keep one "None".
+    click("optBacklight", 2);
+    win->Load_IMControl_Value();
+    EXPECT_EQ(cbo->count(), 6);
+    EXPECT_EQ(cbo->itemText(1), "0");
 }
 
 // ---------------------------------------------------------------- data channel, Vantix, wake
@@ -663,4 +675,261 @@ TEST_F(CoupledTest, LoadedValuesBringTheDependentControlsIntoLine)
     EXPECT_TRUE(enabled("lstPillowSpkVolt"));
     EXPECT_EQ(tavro::test::tableDump(s().paths.working, "Install"), before);
     EXPECT_EQ(tavro::test::tableDump(s().paths.working, "Bonus"), bonusBefore);
+}
+
+// ---------------------------------------------------------------- every template, every choice
+
+namespace {
+
+// One user action on a coupled item's control: an option or check-box member (`index`), a
+// single check box (index -1), a combo entry or slider position (`text`), a list row, or
+// opening #99's level list.
+struct Action {
+    QString control;
+    int index = -1;
+    QString text;
+};
+
+std::vector<Action> walk()
+{
+    std::vector<Action> a;
+    const auto opt = [&](const char* g, std::initializer_list<int> ids) {
+        for (int i : ids)
+            a.push_back({g, i, {}});
+    };
+    const auto cbo = [&](const char* c, std::initializer_list<const char*> texts) {
+        for (const char* t : texts)
+            a.push_back({c, -1, t});
+    };
+    const auto box = [&](const char* c) { a.push_back({c, -1, {}}); };
+    opt("optATSCMode", {0});
+    cbo("cboStartChannel", {"Last Channel", "1", "135", "136", "251", "500", "501", "751", "999"});
+    cbo("cboATSCMinor", {"0", "1", "256", "300", "999"});
+    opt("optATSCMode", {1, 0});
+    cbo("cboStartChannel", {"999", "IP Channel", "Aux Input"});
+    opt("optStAuxSrce", {0, 1, 2, 3, 4, 5, 6, 7, 8, 255});
+    opt("optAutoCAM", {1, 0});
+    opt("optStAuxSrce", {255});
+    opt("optRJP", {1, 2});
+    box("chkRJPScaler");
+    opt("optRJP", {0});
+    opt("optAutoCAM", {1});
+    opt("optRJP", {1});
+    opt("optStAuxSrce", {0, 2, 5});
+    cbo("cboStartChannel", {"7"});
+    opt("optCOMPPort", {1});
+    box("chkHPDHDMI1");
+    opt("optCOMPPort", {2, 0});
+    opt("optRearRGB", {2});
+    box("chkRGBAutoAdj");
+    opt("optRearRGB", {1, 0});
+    opt("optPanelType", {0, 1, 2, 3, 4});
+    a.push_back({"chkJXQDisable", -1, "JXQ"}); // typed into the code box first
+    opt("optPanelType", {2});
+    opt("optIR", {1});
+    cbo("cboIRbed", {"5", "9"});
+    opt("optIR", {2});
+    cbo("cboIRbed", {"8"});
+    opt("optIR", {0});
+    opt("optIRSpkr", {1, 0});
+    opt("optHosp", {1});
+    a.push_back({"lstPillowSpkVolt", 1, {}});
+    opt("optHospSpkr", {2, 1});
+    opt("optHosp", {2});
+    opt("optIR", {1, 0});
+    opt("optHosp", {0});
+    opt("chkAutoInputs", {8, 3, 0, 8, 8, 5});
+    box("chkDisAudioMenu");
+    cbo("cboDisAudioMenu", {"Ext Speaker (Opt/HDMI)", "TV+ Ext Speaker (Optical)", "TV Speaker"});
+    box("chkDisAudioMenu");
+    box("chkStartVol");
+    cbo("sldStartVol", {"40"});
+    box("chkStartVol");
+    box("chkStartVol");
+    box("chkPsdoPwrOff");
+    cbo("sldPsdoPwrOff", {"100"});
+    box("chkPsdoPwrOff");
+    opt("optBacklight", {0});
+    cbo("cboBacklight", {"150", "100", "4"});
+    opt("optBacklight", {2});
+    a.push_back({"cboBacklight", -1, "<open>"});
+    cbo("cboBacklight", {"0", "3"});
+    opt("optBacklight", {1});
+    cbo("cboDataChannel", {"IP Address", "Disabled", "IP Domain Name", "Auto Search", "1", "135"});
+    cbo("cboRFWakeHr", {"OFF", "0", "23"});
+    cbo("cboRFWakeMin", {"0", "59", "255"});
+    opt("optVantix", {3, 0});
+    cbo("cboDataChannel", {"Disabled"});
+    return a;
+}
+
+// Whether a control would show: neither it nor a frame around it is hidden (pages not in
+// front do not count).
+bool onPage(QWidget* x, QWidget* window)
+{
+    for (; x && x != window && !x->objectName().startsWith("fraTab"); x = x->parentWidget())
+        if (x->isHidden())
+            return false;
+    return x != nullptr;
+}
+
+class TemplateWalkTest : public tavro::test::InstallerWindowTest {
+protected:
+    // Everything the window shows of the coupled items of the chassis: values, captions, which
+    // controls are offered. Hidden controls and items the chassis lacks are left out.
+    QStringList shown(const std::set<int>& active)
+    {
+        QStringList out;
+        InstallerWindow& w = *win;
+        const auto visible = [&w](QWidget* x) { return onPage(x, &w); };
+        const auto state = [&](const QString& name) {
+            QWidget* x = w.control(name);
+            // "JXQ Disable" is shown only after its access code, but shows its bit all the same.
+            if (name == "chkJXQDisable" && x && !w.loader.JXQ_Unsupported) {
+                out << name + "=" + QString::number(qobject_cast<QCheckBox*>(x)->checkState());
+                return;
+            }
+            if (!x || !visible(x))
+                return;
+            QString v;
+            if (auto* b = qobject_cast<QCheckBox*>(x))
+                v = QString::number(b->checkState());
+            else if (auto* b2 = qobject_cast<QAbstractButton*>(x))
+                v = b2->isChecked() ? "on" : "off";
+            else if (auto* c = qobject_cast<QComboBox*>(x))
+                v = c->currentText();
+            else if (auto* s = qobject_cast<QSlider*>(x))
+                v = QString::number(s->value());
+            else if (qobject_cast<QListWidget*>(x))
+                v = QString::number(w.Get_List_Selection(name).value_or(-1));
+            else if (auto* lbl = qobject_cast<QLabel*>(x))
+                v = lbl->text();
+            if (v == "IP Domain Name") // both IP kinds store 253; Domain_Name_Mode tells them apart
+                v = "IP Address";
+            out << name + "=" + v + (x->isEnabled() ? "" : " (off)");
+        };
+        const auto group = [&](const QString& name) {
+            if (QButtonGroup* g = w.group(name))
+                for (QAbstractButton* b : g->buttons())
+                    state(b->objectName());
+        };
+        const std::vector<std::pair<int, QStringList>> items = {
+            {4, {"cboStartChannel", "lblStartChannel", "lblStartAux"}},
+            {103, {"optATSCMode"}},
+            {104, {"cboATSCMinor", "lblStartMinor"}},
+            {46, {"optStAuxSrce"}},
+            {40, {"optAutoCAM"}},
+            {93, {"optRJP", "chkRJPScaler"}},
+            {35, {"optCOMPPort", "chkHPDHDMI1"}},
+            {87, {"optRearRGB", "chkRGBAutoAdj"}},
+            {113, {"optPanelType", "chkJXQDisable"}},
+            {20, {"optIR", "cboIRbed", "optIRSpkr"}},
+            {27, {"optHosp", "lstPillowSpkVolt", "optHospSpkr"}},
+            {42, {"chkAutoInputs"}},
+            {49, {"chkDisAudioMenu", "cboDisAudioMenu"}},
+            {7, {"sldStartVol", "chkStartVol", "lblStVolConverted"}},
+            {120, {"sldPsdoPwrOff", "chkPsdoPwrOff"}},
+            {99, {"optBacklight", "lblBacklight"}},
+            {119, {"cboDataChannel"}},
+            {121, {"cboRFWakeHr", "cboRFWakeMin"}},
+            {98, {"optVantix"}},
+        };
+        for (const auto& [item, names] : items) {
+            if (!active.count(item))
+                continue;
+            out << QString("#%1 frame%2").arg(item).arg(w.control(arrayName("fraMenuItem", item))->isEnabled() ? "" : " (off)");
+            for (const QString& n : names)
+                w.group(n) ? group(n) : state(n);
+        }
+        // A manual back-light level shows in the combo; with an automatic choice it shows "None".
+        if (active.count(99) && !w.Get_Option_Index("optBacklight"))
+            state("cboBacklight");
+        return out;
+    }
+
+    // Does what a user does to the control; false when it is not offered (hidden, disabled,
+    // or without that entry).
+    bool act(const Action& a)
+    {
+        InstallerWindow& w = *win;
+        QWidget* x = a.index >= 0 ? w.member(a.control, a.index) : w.control(a.control);
+        if (a.control == "chkJXQDisable")
+            if (auto* code = w.ctl<QLineEdit>("txtJXQDisable"); code && !code->isHidden() && code->isEnabled())
+                QTest::keyClicks(code, a.text);
+        if (!x || !x->isEnabled() || !onPage(x, &w))
+            return false;
+        if (auto* b = qobject_cast<QAbstractButton*>(x)) {
+            if (!qobject_cast<QCheckBox*>(b) && b->isChecked())
+                return false;
+            b->click();
+        } else if (auto* c = qobject_cast<QComboBox*>(x)) {
+            if (a.text == "<open>") {
+                c->showPopup();
+                c->hidePopup();
+                return true;
+            }
+            const int i = c->findText(a.text);
+            if (i < 0 || i == c->currentIndex())
+                return false;
+            c->setCurrentIndex(i);
+        } else if (auto* s = qobject_cast<QSlider*>(x)) {
+            s->setValue(a.text.toInt());
+        } else if (auto* l = qobject_cast<QListWidget*>(x)) {
+            l->setCurrentRow(a.index);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+// Loads each delivered chassis template and walks every control of the coupled items through
+// its choices; after each click the stored values, loaded again, must show exactly what the
+// window showed.
+TEST_F(TemplateWalkTest, NoClickLeavesTheStoreAndTheWindowDisagreeing)
+{
+    std::vector<std::pair<int, int>> chassis;
+    {
+        SQLite::Database ref(s().paths.reference.toStdString());
+        SQLite::Statement q(ref, "SELECT ChassisNum, VerPTCNVRAM FROM Chassis_List WHERE IMTemplate IS NOT NULL");
+        while (q.executeStep())
+            chassis.emplace_back(q.getColumn(0).getInt(), q.getColumn(1).getInt());
+    }
+    std::set<QString> walked;
+    const std::vector<Action> actions = walk();
+    for (const auto& [id, version] : chassis) {
+        loadTemplate(id, version);
+        if (!walked.insert(s().profile.IMTemplate).second)
+            continue;
+        std::set<int> active;
+        for (int item = 1; item <= 127; ++item)
+            if (scalar(s().paths.working, "SELECT Iactive FROM Install WHERE MenuNum = " + std::to_string(item)) == 1)
+                active.insert(item);
+        open();
+        int clicks = 0;
+        for (const Action& a : actions) {
+            if (!act(a))
+                continue;
+            ++clicks;
+            const QStringList before = shown(active);
+            win->Load_IMControl_Value();
+            const QStringList after = shown(active);
+            if (before != after) {
+                QStringList diff;
+                for (int i = 0; i < std::max(before.size(), after.size()); ++i)
+                    if (before.value(i) != after.value(i))
+                        diff << before.value(i) + "  ->  " + after.value(i);
+                ADD_FAILURE() << s().profile.IMTemplate.toStdString() << ": " << a.control.toStdString() << " "
+                              << a.index << " " << a.text.toStdString() << "\n  " << diff.join("\n  ").toStdString();
+            }
+        }
+        // A fresh window shows the same as the one the clicks were made in.
+        const QStringList last = shown(active);
+        open();
+        EXPECT_EQ(shown(active).join("\n").toStdString(), last.join("\n").toStdString())
+            << s().profile.IMTemplate.toStdString();
+        EXPECT_GT(clicks, 10) << s().profile.IMTemplate.toStdString();
+    }
+    EXPECT_GE(walked.size(), 15u);
+    EXPECT_TRUE(app.prompter().shown.empty());
 }

@@ -756,25 +756,33 @@ void InstallerWindow::Pseudo_Power_Off_Scroll(int position)
     storeItem(120, position);
 }
 
+// "Disabled" puts the slider at 1, where loading shows a disabled power-off, so that the
+// window shows the same before and after the profile is loaded again (like "Use Last Volume"
+// for #7).
 void InstallerWindow::Pseudo_Power_Off_Check_Click()
 {
     auto* sld = ctl<QSlider>(QStringLiteral("sldPsdoPwrOff"));
-    storeItem(120, isChecked(QStringLiteral("chkPsdoPwrOff")) ? 0 : sld ? sld->value() : 1);
+    const bool disabled = isChecked(QStringLiteral("chkPsdoPwrOff"));
+    if (disabled && sld && loader.IM_Controls_Ready) {
+        const QSignalBlocker quiet(sld); // a move from code is no scroll
+        sld->setValue(1);
+    }
+    storeItem(120, disabled ? 0 : sld ? sld->value() : 1);
 }
 
 // ---------------------------------------------------------------- #99
 
-// An automatic back-light choice: the level list shows "None" in front.
+// An automatic back-light choice: the level list shows "None" in front. A "None" already
+// there is shown again rather than joined by another (the short list of levels 0..4 would
+// otherwise gain one per choice).
 void InstallerWindow::Backlight_Option_Click(int k)
 {
     setCaption(QStringLiteral("lblBacklight"), QStringLiteral("Manual Setting"));
     if (auto* cbo = ctl<QComboBox>(QStringLiteral("cboBacklight"))) {
-        if (Backlight_Option_Removes_First(cbo->count(), s_.profile.IMTemplate)) {
-            const QSignalBlocker quiet(cbo);
-            cbo->removeItem(0);
-        }
-        {
-            const QSignalBlocker quiet(cbo); // putting an entry in front is no choice
+        if (cbo->itemText(0) != QLatin1String("None")) {
+            const QSignalBlocker quiet(cbo); // changing the entries is no choice
+            if (Backlight_Option_Removes_First(cbo->count(), s_.profile.IMTemplate))
+                cbo->removeItem(0);
             cbo->insertItem(0, QStringLiteral("None"), im::kNoValue);
         }
         cbo->setCurrentIndex(0); // "None" stores nothing
@@ -783,8 +791,7 @@ void InstallerWindow::Backlight_Option_Click(int k)
 }
 
 // A manual level: the automatic choices are cleared and the caption tells a static level
-// (up to 100) from a dynamic one (not for the short list of levels, which never shows an
-// automatic choice without "None" in front).
+// (up to 100) from a dynamic one.
 void InstallerWindow::Backlight_Level_Click()
 {
     auto* cbo = ctl<QComboBox>(QStringLiteral("cboBacklight"));
@@ -795,17 +802,18 @@ void InstallerWindow::Backlight_Level_Click()
     const int level = cbo->currentText().toInt(&ok);
     if (!ok) // "None"
         return;
-    // The short list 0..4 holds more than five entries once an automatic choice has put
-    // "None" in front of it.
-    if (cbo->count() > 5) {
-        if (QButtonGroup* g = group(QStringLiteral("optBacklight"))) {
-            g->setExclusive(false);
-            for (QAbstractButton* b : g->buttons())
-                b->setChecked(false);
-            g->setExclusive(true);
-        }
-        setCaption(QStringLiteral("lblBacklight"), Backlight_Level_Caption(level));
+    // A level clears the automatic choice, also on the short list of levels 0..4, so that no
+    // automatic choice shows while a level is stored. Only the long list tells static from
+    // dynamic levels; "None" in front does not make the short list a long one.
+    if (QButtonGroup* g = group(QStringLiteral("optBacklight"))) {
+        g->setExclusive(false);
+        for (QAbstractButton* b : g->buttons())
+            b->setChecked(false);
+        g->setExclusive(true);
     }
+    const int levels = cbo->count() - (cbo->findText(QStringLiteral("None")) >= 0 ? 1 : 0);
+    if (levels > 5)
+        setCaption(QStringLiteral("lblBacklight"), Backlight_Level_Caption(level));
     storeItem(99, level);
 }
 
