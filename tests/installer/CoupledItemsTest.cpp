@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -932,4 +934,51 @@ TEST_F(TemplateWalkTest, NoClickLeavesTheStoreAndTheWindowDisagreeing)
     }
     EXPECT_GE(walked.size(), 15u);
     EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+// Pictures of the pages with coupled items in the states above, for looking at them as an
+// installer would. Not run by default: --gtest_also_run_disabled_tests
+// --gtest_filter='*Screenshot*'; the PNG files go to $TAVRO_SHOTS_DIR (default: the system's
+// temporary folder).
+TEST_F(CoupledTest, DISABLED_ScreenshotCoupledPages)
+{
+    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    setRow(103, "InsVal = 0");
+    setRow(27, "InsVal = 0");
+    setRow(113, "OptDisable = '9'");
+    setRow(42, "InsVal = 0");
+    open();
+    win->show();
+    auto* tabs = find<QTabBar>("tabRTF");
+    const auto shoot = [&](int tab, const QString& name) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(win->grab().save(QDir(dir).filePath("coupled-" + name + ".png")));
+    };
+    choose("cboStartChannel", "7");
+    choose("cboATSCMinor", "300");
+    shoot(2, "tuning-digital");
+    choose("cboStartChannel", "IP Channel");
+    shoot(2, "tuning-ip-channel");
+    choose("cboStartChannel", "Aux Input");
+    click("optAutoCAM", 1);
+    click("optRJP", 0);
+    shoot(2, "tuning-aux-input");
+    click("optRJP", 2);
+    find<QCheckBox>("chkRJPScaler")->click();
+    click("optCOMPPort", 1);
+    qobject_cast<QCheckBox*>(win->member("chkAutoInputs", 8))->click();
+    qobject_cast<QCheckBox*>(win->member("chkAutoInputs", 3))->click();
+    shoot(4, "aux-inputs");
+    click("optIR", 1);
+    choose("cboIRbed", "5");
+    choose("cboBacklight", "150");
+    find<QCheckBox>("chkPsdoPwrOff")->click();
+    shoot(1, "user");
+    choose("cboDataChannel", "IP Domain Name");
+    choose("cboRFWakeHr", "5");
+    shoot(8, "vantix-domain-name");
+    choose("cboDataChannel", "Disabled");
+    shoot(8, "vantix-disabled");
 }
