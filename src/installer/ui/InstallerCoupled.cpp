@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
