@@ -112,4 +112,12 @@ QString Port_Settings_Text(QSettings& settings)
     return QStringLiteral("Settings: COM%1 9600,n,8,1").arg(number);
 }
 
+QString Panel_Access_Code(QSettings& settings)
+{
+    settings.beginGroup(QStringLiteral("Properties"));
+    const QString code = settings.value(QStringLiteral("JXQAccessCode"), QStringLiteral("JXQ")).toString();
+    settings.endGroup();
+    return code;
+}
+
 } // namespace tavro

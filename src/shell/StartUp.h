@@ -42,4 +42,8 @@ std::optional<StartUpError> Create_Working_Database(const AppPaths& paths);
 // " " + the serial line parameters.
 QString Port_Settings_Text(QSettings& settings);
 
+// The access code that shows the Installer Menu's "JXQ Disable" box: the "JXQAccessCode"
+// setting of section "Properties", "JXQ" when it is not set.
+QString Panel_Access_Code(QSettings& settings);
+
 } // namespace tavro

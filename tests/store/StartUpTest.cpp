@@ -113,6 +113,15 @@ TEST(PortSettings, DefaultAndStoredPort)
     EXPECT_EQ(Port_Settings_Text(settings), "Settings: COM0 9600,n,8,1");
 }
 
+TEST(PanelAccessCode, DefaultAndStoredCode)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    EXPECT_EQ(Panel_Access_Code(settings), "JXQ");
+    settings.setValue("Properties/JXQAccessCode", "k7P");
+    EXPECT_EQ(Panel_Access_Code(settings), "k7P");
+}
+
 TEST(ClaimApplicationFolder, ARunningRunKeepsTheFolderHoweverLongItRuns)
 {
     AppFolder app;

@@ -18,6 +18,7 @@ namespace tavro {
 
 Shell::Shell(Session& session, QSettings& settings) : s_(session), settings_(settings)
 {
+    s_.shell.JXQ_Access_Code = Panel_Access_Code(settings_);
     Save_List = [this] {
         const bool saved = tavro::Save_List(s_) == SaveOutcome::Saved;
         if (saved && frmFileMgr_) {
