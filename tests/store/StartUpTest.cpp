@@ -117,14 +117,14 @@ TEST(ClaimApplicationFolder, ARunningRunKeepsTheFolderHoweverLongItRuns)
 {
     AppFolder app;
     const AppPaths& p = app.session().paths;
-    QLockFile first(Lock_File_Path(p));
+    QLockFile first(p.lock);
     ASSERT_FALSE(Claim_Application_Folder(p, first).has_value());
     {
-        QFile f(Lock_File_Path(p));
+        QFile f(p.lock);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-8 * 3600), QFileDevice::FileModificationTime));
     }
-    QLockFile second(Lock_File_Path(p));
+    QLockFile second(p.lock);
     const auto err = Claim_Application_Folder(p, second);
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->file, p.working);
@@ -141,9 +141,9 @@ TEST(ClaimApplicationFolder, ALockLeftByARunThatEndedWithoutClosingIsTakenOver)
     // The lock file of a run whose process is gone (it crashed or was killed).
     QByteArray left;
     {
-        QLockFile run(Lock_File_Path(p));
+        QLockFile run(p.lock);
         ASSERT_TRUE(run.tryLock(0));
-        QFile f(Lock_File_Path(p));
+        QFile f(p.lock);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         left = f.readAll();
     }
@@ -151,9 +151,9 @@ TEST(ClaimApplicationFolder, ALockLeftByARunThatEndedWithoutClosingIsTakenOver)
     while (::kill(static_cast<pid_t>(gone), 0) == 0 || errno != ESRCH)
         ++gone;
     left = QByteArray::number(gone) + left.mid(left.indexOf('\n'));
-    writeFile(Lock_File_Path(p), left);
+    writeFile(p.lock, left);
 
-    QLockFile next(Lock_File_Path(p));
+    QLockFile next(p.lock);
     EXPECT_FALSE(Claim_Application_Folder(p, next).has_value());
     EXPECT_TRUE(next.isLocked());
 }
