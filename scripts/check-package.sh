@@ -10,7 +10,11 @@ sudo=""
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls -t build/tavro_*.deb | head -n 1)
 echo "Package: $deb"
-dpkg-deb --field "$deb" Depends
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsqlite3-0; do
+    grep -q "\b$needed\b" <<<"$depends" || { echo "the package does not depend on $needed" >&2; exit 1; }
+done
 
 # A package of an earlier run left installed would hide what this one does.
 if dpkg-query -W -f='${Status}' tavro 2>/dev/null | grep -q "install ok installed"; then
