@@ -152,7 +152,8 @@ bool listHasItems(const Session& s)
 class Tool {
 public:
     Tool(const Command& c, QTextStream& out, QTextStream& err)
-        : c_(c), out_(out), err_(err), prompter_(err), session_(c.appDir ? AppPaths::inFolder(*c.appDir) : AppPaths::forProgram(c.programDir), prompter_, clock_)
+        : c_(c), out_(out), err_(err), prompter_(err),
+          session_(c.appDir ? AppPaths::inFolder(*c.appDir) : AppPaths::forProgram(c.programDir), prompter_, clock_)
     {
     }
 

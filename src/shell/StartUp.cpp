@@ -116,14 +116,17 @@ std::optional<StartUpError> Prepare_Application_Folder(const AppPaths& p)
             return StartUpError{p.appDir, QStringLiteral("The folder for your TAVRO files cannot be created.")};
         }
     }
-    const Expected copies[] = {{&p.listTemplate, false, kListTables}, {&p.reportTemplate, false, kReportTables}};
-    const QString* targets[] = {&p.list, &p.report};
-    for (size_t i = 0; i < std::size(copies); ++i) {
-        if (QFileInfo::exists(*targets[i]))
+    const struct {
+        const QString* from;
+        const QString* to;
+        std::initializer_list<const char*> tables;
+    } copies[] = {{&p.listTemplate, &p.list, kListTables}, {&p.reportTemplate, &p.report, kReportTables}};
+    for (const auto& c : copies) {
+        if (QFileInfo::exists(*c.to))
             continue;
-        if (auto why = problemWith(*copies[i].path, false, copies[i].tables))
-            return StartUpError{*copies[i].path, *why};
-        if (auto err = copyWhole(*copies[i].path, *targets[i], QStringLiteral("The file cannot be written")))
+        if (auto why = problemWith(*c.from, false, c.tables))
+            return StartUpError{*c.from, *why};
+        if (auto err = copyWhole(*c.from, *c.to, QStringLiteral("The file cannot be written")))
             return err;
     }
     return std::nullopt;
