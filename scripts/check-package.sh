@@ -16,12 +16,11 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsqlit
     grep -q "\b$needed\b" <<<"$depends" || { echo "the package does not depend on $needed" >&2; exit 1; }
 done
 
-# A package of an earlier run left installed would hide what this one does.
-if dpkg-query -W -f='${Status}' tavro 2>/dev/null | grep -q "install ok installed"; then
-    echo "tavro is already installed; remove it first" >&2
-    exit 1
-fi
 remove() { DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -qq tavro >/dev/null; }
+# A package that an interrupted earlier check left installed would hide what this one does.
+if dpkg-query -W -f='${Status}' tavro 2>/dev/null | grep -q "install ok installed"; then
+    remove
+fi
 trap remove EXIT
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "./$deb" >/dev/null
 
@@ -39,11 +38,15 @@ mkdir -m 700 "$home/runtime"
 grep -qx 'TAVRO started; TLX file "maps.tlx": 2 items' "$home/started.txt"
 [ -f "$home/.local/share/TAVRO/tavro.mdb" ]
 
+# Removed again: nothing the package installed is left.
+files=$(dpkg-query -L tavro | while read -r f; do [ -d "$f" ] || echo "$f"; done)
 remove
 trap 'rm -rf "$home"' EXIT
-if dpkg-query -W -f='${Status}' tavro 2>/dev/null | grep -q "install ok installed" || [ -e /usr/bin/tavro ] ||
-    [ -e /usr/share/tavro ]; then
-    echo "the package was not removed cleanly" >&2
+if dpkg-query -W -f='${Status}' tavro 2>/dev/null | grep -q "install ok installed"; then
+    echo "the package is still installed" >&2
     exit 1
 fi
+for f in $files /usr/share/tavro; do
+    [ ! -e "$f" ] || { echo "$f is left after removing the package" >&2; exit 1; }
+done
 echo "Package installed, started and removed: $deb"
