@@ -47,7 +47,7 @@ SplashWindow* Shell::splash() const { return frmSplash_; }
 
 bool Shell::Start_Up(const QStringList& arguments)
 {
-    folderLock_ = std::make_unique<QLockFile>(Lock_File_Path(s_.paths));
+    folderLock_ = std::make_unique<QLockFile>(s_.paths.lock);
     if (auto err = Claim_Application_Folder(s_.paths, *folderLock_)) {
         folderLock_.reset();
         s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
