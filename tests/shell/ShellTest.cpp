@@ -223,6 +223,10 @@ TEST_F(ShellTest, EveryMainWindowCarriesItsMenusInTheirOrder)
     const QStringList channelMap = menuLines(shell->channelMap()->menuBar()->actions());
 
     EXPECT_EQ(channelMap, (QStringList{"MnuFile &File >", "  MnuNew &New  [Ctrl+N]", "  -", "  MnuOpen &Open  [Ctrl+O]", "  -",
+                                       QString::fromUtf8("  MnuImportRFCsv Import RF Map from CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuImportIPCsv Import IP Map from CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuExportRFCsv Export RF Map to CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuExportIPCsv Export IP Map to CSV\u2026 []"), "  -",
                                        "  MnuExit E&xit []", "MnuConfigure &Configure >",
                                        "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
                                        "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >", "  MnuAbout About []"}));
