@@ -1,5 +1,6 @@
 #include "channelmap/MapCsv.h"
 
+#include "channelmap/IconIndex.h"
 #include "channelmap/MapEditing.h"
 #include "format/Csv.h"
 
@@ -315,6 +316,13 @@ private:
             fault(Col::Icon, outside(text, 0, kLastPictureIcon) + QStringLiteral(" (empty: no icon)"));
         } else {
             const int n = static_cast<int>(*v);
+            if (icons_.empty()) {
+                // The whole icon list in one read; a number it lacks is reported by Icon_Value,
+                // once.
+                for (const LogoEntry& e : Read_Icon_Index(s_.paths.reference))
+                    icons_.emplace(e.logo_num, IconValue{e.logo_num, e.logo.trimmed()});
+                icons_.emplace(kNoIcon, IconValue{});
+            }
             auto known = icons_.find(n);
             if (known == icons_.end())
                 known = icons_.emplace(n, Icon_Value(s_, QString::number(n))).first;

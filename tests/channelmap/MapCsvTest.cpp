@@ -3,6 +3,7 @@
 // export with their dialogs.
 #include "channelmap/MapCsv.h"
 #include "channelmap/MapEditing.h"
+#include "channelmap/WorkingMaps.h"
 #include "MapRows.h"
 
 #include <QDir>
@@ -368,4 +369,20 @@ TEST_F(MapCsvTest, ExportWritesTheWorkingMapAfterTheOverwriteQuestion)
     ui.answers = {Answer::Yes};
     EXPECT_TRUE(Export_Map_Csv(s(), MapKind::IP));
     EXPECT_EQ(contents(taken), kIPHeader.toUtf8().replace("\n", "\r\n") + "12,UDP,239.1.1.10,5000,1,,Films,,O,\r\n");
+}
+
+TEST_F(MapCsvTest, IconTextsComeFromTheIconListAndAMissingIconIsToldOnce)
+{
+    exec(s().paths.reference, "DELETE FROM Logo WHERE logo_num = 5");
+    const MapCsv m = read(MapKind::RF, kRFHeader.toUtf8() + "1,3,3,1,,5,,\n2,3,3,1,,5,,\n3,3,3,1,,0,,\n4,3,3,1,,,,\n");
+    ASSERT_EQ(problems(m), std::vector<std::string>{});
+    ASSERT_EQ(m.rows.size(), 4u);
+    // As the editor stores an icon the list lacks: its number and an empty text.
+    EXPECT_EQ(m.rows[0].logo_num, 5);
+    EXPECT_EQ(m.rows[1].logo_text, "");
+    EXPECT_EQ(m.rows[2].logo_text, Get_Logo_Text(s(), 0));
+    EXPECT_EQ(m.rows[3].logo_num, kNoIcon);
+    EXPECT_EQ(m.rows[3].logo_text, "");
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].text, "Error - No Match for ICON Number");
 }
