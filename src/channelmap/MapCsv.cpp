@@ -72,7 +72,7 @@ std::optional<long long> wholeNumber(const QString& text)
     return text.size() > 9 ? 9'999'999'999LL : text.toLongLong();
 }
 
-// "the value must be ..." texts
+// Reasons shared by the numeric columns.
 QString notNumber(const QString& cell)
 {
     return QStringLiteral("\"%1\" is not a whole number").arg(cell);
