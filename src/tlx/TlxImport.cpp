@@ -192,6 +192,13 @@ std::optional<TlxReport> TLX_IP_Channel_Map_In(Session& s)
     return mapIn(s, ipMap(s, acceptedFrames(s)));
 }
 
+TlxMapRows TLX_Map_Rows(Session& s, bool ip)
+{
+    const std::vector<Frame> frames = acceptedFrames(s);
+    DecodedMap m = ip ? ipMap(s, frames) : rfMap(s, frames);
+    return {std::move(m.rows), m.problem};
+}
+
 TlxCopy TLX_Profile_In(Session& s, const ContentsItem& item)
 {
     TlxCopy out;
