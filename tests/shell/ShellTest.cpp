@@ -384,7 +384,7 @@ TEST_F(ShellTest, FileOpenOfEveryMainWindowImportsAProjectAndRefreshesLabels)
     EXPECT_EQ(shell->fileManager()->findChild<QLabel*>("lblRFChannelEntries")->text(), "2");
     ASSERT_EQ(app.prompter().fileDialogs.size(), 1u);
     EXPECT_TRUE(app.prompter().fileDialogs[0].contains(app.dir()));
-    EXPECT_TRUE(app.prompter().fileDialogs[0].contains("TAVRO Configuration File (*.rml)"));
+    EXPECT_TRUE(app.prompter().fileDialogs[0].contains("TAVRO Project File (*.rml)"));
 
     trigger(shell->fileManager(), "MnuChannelMap");
     auto* rf = shell->channelMap()->findChild<QTreeWidget*>("lvwRFChannelMap");
