@@ -213,6 +213,8 @@ void ChannelMapWindow::Show_Working_Maps()
 
 void ChannelMapWindow::File_New()
 {
+    if (!May_Clear_Working_Data(s_, Clearing::WorkingStore))
+        return;
     Reset_All(s_);
     Show_Working_Maps();
 }

@@ -115,6 +115,8 @@ void FileManagerWindow::buildMenus()
     const MainMenus menus = Build_Main_Menus(this, MainWindow::FileManager, nav_);
     mnuNew_ = menus.New;
     connect(mnuNew_, &QAction::triggered, this, [this] {
+        if (!May_Clear_Working_Data(s_, Clearing::WorkingStore))
+            return;
         Reset_All(s_);
         Update_Current_Labels();
     });
@@ -492,6 +494,9 @@ void FileManagerWindow::Load_Template_Clicked()
 {
     Deselect_Zone_Editing();
     if (cboDefaultTemplates_->currentIndex() <= 0)
+        return;
+    // Refused: the model stays chosen.
+    if (!May_Clear_Working_Data(s_, Clearing::Profile))
         return;
     const auto model = Parse_Template_Entry(cboDefaultTemplates_->currentText());
     cboDefaultTemplates_->setCurrentIndex(0);
