@@ -647,6 +647,11 @@ TEST_F(FileManagerTest, DISABLED_Screenshot)
     addProfile(3, 42, 12, 0);
     addProfile(6, 83, 1, 8); // the longest model name
     refresh();
+    // The longest delivered model name is the working profile's, next to a project name.
+    loadTemplate("North America", "083-001:");
+    s().project.Project_Title = "old site.rml";
+    s().project.Project_Current = true;
+    w->Update_Current_Labels();
     clickItem("lvwConfigList", "Z2 ");
     auto* models = get<QComboBox>("cboDefaultTemplates");
     models->setCurrentIndex(models->findText("083-001: Ward Set Top Box with Panel"));

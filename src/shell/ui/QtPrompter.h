@@ -1,7 +1,13 @@
 #pragma once
 #include "shell/Prompter.h"
 
+class QMessageBox;
+
 namespace tavro {
+
+// Makes a message box at least as wide as its title needs, besides the title bar's icon and
+// buttons: a short text under a long title would otherwise cut the title.
+void Widen_For_Title(QMessageBox& box);
 
 // Real message boxes and file dialogs, over the active window.
 class QtPrompter final : public Prompter {
