@@ -238,7 +238,7 @@ TEST_F(ShellTest, EveryMainWindowCarriesItsMenusInTheirOrder)
                                       "    MnuMarkNonDefault Mark when NOT the default [] (check)", "  MnuAbout About []"}));
 }
 
-TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfile)
+TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfileAndAsksBeforeLosingOne)
 {
     start();
     trigger(shell->fileManager(), "MnuChannelMap");
@@ -260,6 +260,19 @@ TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfile)
     ASSERT_EQ(ip->topLevelItemCount(), 1);
     EXPECT_EQ(ip->topLevelItem(0)->text(6), "News");
 
+    // The IP map is not in the configuration list: New asks first, naming it; No keeps it.
+    app.prompter().answers = {Answer::No};
+    mnuNew->trigger();
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].title, "Discard Changes?");
+    EXPECT_EQ(app.prompter().shown[0].text, "These hold changes that are not in the TAVRO Configuration List:\n\n"
+                                            "the IP Channel Map (1 channel)\n\n"
+                                            "New clears them. Do you want to discard the changes?");
+    EXPECT_EQ(app.prompter().shown[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(ip->topLevelItemCount(), 1);
+    EXPECT_EQ(s().store.IP_Count, 1);
+
+    app.prompter().answers = {Answer::Yes};
     mnuNew->trigger();
     EXPECT_EQ(ip->topLevelItemCount(), 0);
     EXPECT_FALSE(ip->isEnabled());
