@@ -1,7 +1,6 @@
 // The File Manager's map arrows with full maps: ">>" of a 999-channel RF map and a
 // 500-channel IP map into the configuration list, and "<<" back into the working store.
 #include "configlist/Moves.h"
-#include "store/StoreUtils.h"
 
 #include "BenchFolder.h"
 

@@ -5,7 +5,6 @@
 #include "configlist/Moves.h"
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"
-#include "store/StoreUtils.h"
 
 #include "BenchFolder.h"
 

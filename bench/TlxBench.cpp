@@ -3,7 +3,7 @@
 // into the list.
 #include "shell/Session.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
+#include "configlist/ConfigList.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"

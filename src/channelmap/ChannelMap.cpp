@@ -88,23 +88,6 @@ std::optional<ChannelRow> Read_Channel(const QString& dbPath, MapKind kind, int 
     return rows.front();
 }
 
-QString Trim_Blanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == QLatin1Char(' '))
-        ++first;
-    while (end > first && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(first, end - first);
-}
-
-QString Display_Text(const QString& stored)
-{
-    const qsizetype nul = stored.indexOf(QChar(0));
-    return Trim_Blanks(nul < 0 ? stored : stored.left(nul));
-}
-
 QStringList Cell_Texts(MapKind kind, const ChannelRow& r)
 {
     QStringList cells{QString::number(r.Logical)};
@@ -116,88 +99,10 @@ QStringList Cell_Texts(MapKind kind, const ChannelRow& r)
     return cells;
 }
 
-QString Encode_Label(const QString& text)
-{
-    QString label = Trim_Blanks(text).left(kLabelLength);
-    label.append(QString(kLabelLength - label.size(), QChar(0)));
-    return label;
-}
-
-bool Label_Char_Allowed(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF);
-}
-
-bool Label_Text_Allowed(const QString& text, const QString& stored)
-{
-    for (QChar c : text)
-        if (!Label_Char_Allowed(c) && !stored.contains(c))
-            return false;
-    return true;
-}
-
-QString Encode_Attrib(const Attributes& a)
-{
-    QString s;
-    if (a.encrypted)
-        s += QLatin1Char('E');
-    if (a.osd)
-        s += QLatin1Char('O');
-    if (a.blankVideo)
-        s += QLatin1Char('B');
-    return s;
-}
-
-Attributes Decode_Attrib(const QString& attrib)
-{
-    for (int bits = 1; bits < 8; ++bits) {
-        const Attributes a{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
-        if (attrib == Encode_Attrib(a))
-            return a;
-    }
-    return {};
-}
-
-QString Encode_Zones(const Zones& zones)
-{
-    bool any = false;
-    QStringList tokens;
-    for (int z = 1; z <= 8; ++z) {
-        const bool on = zones[static_cast<size_t>(z - 1)];
-        any = any || on;
-        tokens << (on ? QString::number(z) : QStringLiteral("_"));
-    }
-    return any ? tokens.join(QLatin1Char(' ')) : QString();
-}
-
-Zones Decode_Zones(const QString& restrictZones)
-{
-    Zones zones{};
-    for (const QString& token : restrictZones.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const long long z = Numeric_Value(token);
-        if (z >= 1 && z <= 8)
-            zones[static_cast<size_t>(z - 1)] = true;
-    }
-    return zones;
-}
-
 QString Icon_Description(const QString& logoText)
 {
     const QStringList parts = logoText.trimmed().split(QLatin1Char('-'));
     return parts.size() < 2 ? QString() : parts[1].trimmed();
-}
-
-long long Numeric_Value(const QString& text)
-{
-    constexpr long long kCeiling = 9'999'999'999LL; // above every field's limit
-    long long value = 0;
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
-        value = std::min(kCeiling, value * 10 + (text[i].unicode() - u'0'));
-    return value;
 }
 
 } // namespace tavro

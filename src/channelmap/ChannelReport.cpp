@@ -64,7 +64,7 @@ const ReportDefinition& Report_Definition(MapKind kind)
 void Fill_Report_Table(Session& s, MapKind kind)
 {
     const ReportDefinition& def = Report_Definition(kind);
-    Clear_Table(s, s.paths.report, def.table);
+    Clear_Table(s.paths.report, def.table);
 
     SQLite::Database db = db::openWrite(s.paths.report);
     db::Attach working(db, s.paths.working, "working");
@@ -77,7 +77,7 @@ void Fill_Report_Table(Session& s, MapKind kind)
 
 void Empty_Report_Table(Session& s, MapKind kind)
 {
-    Clear_Table(s, s.paths.report, Report_Definition(kind).table);
+    Clear_Table(s.paths.report, Report_Definition(kind).table);
 }
 
 QString ReportDocument::countText() const

@@ -3,7 +3,7 @@
 // preview and emptied after it, the report's texts and columns, its groups (one per
 // logical channel) and how they fall onto pages.
 #include "shell/Session.h"
-#include "store/StoreUtils.h"
+#include "channelmap/ChannelMap.h"
 
 #include <QDate>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "channelmap/MapEditing.h"
 
+#include "channelmap/WorkingMaps.h"
 #include "store/Db.h"
 
 #include <QStringList>

@@ -4,7 +4,6 @@
 // and adding, updating and deleting rows.
 #include "channelmap/ChannelMap.h"
 #include "shell/Session.h"
-#include "store/StoreUtils.h"
 
 #include <QString>
 

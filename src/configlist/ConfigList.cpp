@@ -2,6 +2,7 @@
 
 #include "configlist/ListDb.h"
 #include "configlist/ModifiedCount.h"
+#include "format/Packets.h"
 #include "installer/ChassisTemplates.h"
 #include "store/Db.h"
 
@@ -11,7 +12,7 @@ namespace tavro {
 
 QString List_Key(int type, int chassis, int version, int zone)
 {
-    if (type == 1 || type == 10)
+    if (type == tlx::kRFMap || type == tlx::kIPMapSrc)
         return QStringLiteral("%1 0 255").arg(type);
     return QStringLiteral("%1 %2 %3 %4").arg(type).arg(chassis).arg(version).arg(zone);
 }
@@ -45,17 +46,17 @@ std::optional<ListItemId> Parse_List_Key(const QString& key)
 QString List_Table_Of_Type(int type)
 {
     switch (type) {
-    case 3:
-    case 6:
-    case 11:
+    case tlx::kIMProfile:
+    case tlx::kIMZoned6:
+    case tlx::kIMZoned11:
         return QStringLiteral("Installer_Menu");
-    case 4:
-    case 7:
+    case tlx::kBonus:
+    case tlx::kBonusZoned:
         return QStringLiteral("Bonus_Menu");
-    case 5:
-    case 8:
+    case tlx::kSetup:
+    case tlx::kSetupZoned:
         return QStringLiteral("Setup_Menu");
-    case 9:
+    case tlx::kWiFi:
         return QStringLiteral("WiFi_Zones");
     default:
         return {};
@@ -66,11 +67,11 @@ namespace listdb {
 
 void removeKey(SQLite::Database& list, const ListItemId& item)
 {
-    if (item.type == 1) {
+    if (item.type == tlx::kRFMap) {
         list.exec("DELETE FROM RF_Channel_Map");
         return;
     }
-    if (item.type == 10) {
+    if (item.type == tlx::kIPMapSrc) {
         list.exec("DELETE FROM IP_Channel_Map");
         return;
     }
@@ -98,9 +99,9 @@ std::vector<ListItemView> Config_List_Items(Session& s)
         const int rf = db::rowCount(list, QStringLiteral("RF_Channel_Map"));
         const int ip = db::rowCount(list, QStringLiteral("IP_Channel_Map"));
         if (rf > 0)
-            items.push_back({kRFMapKey, QStringLiteral("%1 Mapped RF Channels").arg(rf), {1, 0, 255, 0, false}});
+            items.push_back({kRFMapKey, QStringLiteral("%1 Mapped RF Channels").arg(rf), {tlx::kRFMap, 0, 255, 0, false}});
         if (ip > 0)
-            items.push_back({kIPMapKey, QStringLiteral("%1 Mapped IP Channels").arg(ip), {10, 0, 255, 0, false}});
+            items.push_back({kIPMapKey, QStringLiteral("%1 Mapped IP Channels").arg(ip), {tlx::kIPMapSrc, 0, 255, 0, false}});
         SQLite::Statement q(list, "SELECT PacketType, ChassisID, PTCNVRAMver, Zone FROM Installer_Menu "
                                   "ORDER BY ChassisID, PTCNVRAMver, Zone");
         while (q.executeStep())
@@ -161,8 +162,8 @@ std::vector<int> Free_Zones(Session& s, const QString& table, const ListItemId& 
 
 bool Change_List_Zone(Session& s, const ListItemId& item, int zone)
 {
-    const bool setup = item.type == 8;
-    if (!setup && item.type != 6 && item.type != 11)
+    const bool setup = item.type == tlx::kSetupZoned;
+    if (!setup && item.type != tlx::kIMZoned6 && item.type != tlx::kIMZoned11)
         return false; // maps and zone-less items have no zone to change
     if (zone < 0 || zone > 8 || zone == item.zone)
         return false;
@@ -195,12 +196,26 @@ void Remove_Config_Item(Session& s, const ListItemId& item)
 {
     Remove_List_Item(s, List_Key(item));
     ListItemId sibling = item;
-    if (item.type == 3 || item.type == 6 || item.type == 11) {
-        sibling.type = item.type == 3 ? 4 : 7;
+    if (tlx::Is_Installer_Type(item.type)) {
+        sibling.type = tlx::Bonus_Packet_Type(item.type);
         Remove_List_Item(s, List_Key(sibling));
-        sibling.type = 9;
+        sibling.type = tlx::kWiFi;
         Remove_List_Item(s, List_Key(sibling));
     }
+}
+
+void Clear_List_Table(Session& s, const QString& table)
+{
+    Clear_Table(s.paths.list, table);
+    s.list.List_Saved = false;
+}
+
+void Clear_List_Database(Session& s)
+{
+    for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"})
+        Clear_List_Table(s, QString::fromLatin1(t));
+    s.list.List_Has_Items = false;
+    s.list.List_Saved = true;
 }
 
 void Remove_List_Item(Session& s, const QString& key)

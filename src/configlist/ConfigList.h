@@ -21,6 +21,12 @@ inline const QString kIPMapKey = QStringLiteral("10 0 255");
 // Nothing when the key is not three or four numbers.
 std::optional<ListItemId> Parse_List_Key(const QString& key);
 
+// Deletes every row of one list table; the list then counts as unsaved.
+void Clear_List_Table(Session& s, const QString& table);
+
+// Empty the configuration list: every list table; List_Has_Items false, List_Saved true.
+void Clear_List_Database(Session& s);
+
 // Deletes the list rows of one key: type 1 every RF map row, 10 every IP map row; types 3
 // to 9 and 11 the row of (chassis, version, zone) in the table of the type. The list then
 // counts as unsaved, whether or not a row was there.

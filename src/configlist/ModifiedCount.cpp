@@ -1,6 +1,8 @@
 #include "configlist/ModifiedCount.h"
 
-#include "configlist/ListRowText.h"
+#include "format/BonusRecords.h"
+#include "format/Text.h"
+#include "installer/ItemRules.h"
 #include "installer/ProfileText.h"
 #include "store/Db.h"
 
@@ -21,9 +23,6 @@ struct ItemTemplate {
     std::optional<int> def;
 };
 
-// values[n] is item n (0 = MenuItemZero); an item the profile lacks has no value.
-using ItemValues = std::vector<std::optional<int>>;
-
 struct BonusTemplateRow {
     std::optional<int> def;
     bool active = false;
@@ -42,64 +41,23 @@ struct Marks {
     bool item119 = true;
 };
 
-std::optional<int> valueAt(const ItemValues& v, int n)
-{
-    return n >= 0 && n < static_cast<int>(v.size()) ? v[n] : std::nullopt;
-}
-
+// Active template items with a value whose compared value differs from their default, under
+// the item couplings.
 int countItems(const std::vector<ItemTemplate>& tmpl, const ItemValues& values, Marks& marks)
 {
-    enum class StartChannel { None, A, B } item4 = StartChannel::None; // A: value 0; B: a channel
-    bool stateC = false; // item 119 is 0 (no data channel)
-    bool stateD = false; // item 121 is off
+    ItemCouplings couplings;
     int count = 0;
     for (const ItemTemplate& t : tmpl) {
         if (!t.active)
             continue;
-        const std::optional<int> v = valueAt(values, t.menuNum);
+        const std::optional<int> v = Item_Value(values, t.menuNum);
         if (!v)
             continue;
-        const bool differs = t.def && *v != *t.def;
-        switch (t.menuNum) {
-        case 4:
-            count += differs;
-            item4 = *v == 0 ? StartChannel::A : (*v == 253 || *v == 255) ? StartChannel::None : StartChannel::B;
-            marks.item4 = *v == 253;
-            break;
-        case 46:
-            if (item4 == StartChannel::A)
-                count += differs;
-            break;
-        case 98: {
-            const std::optional<int> v119 = valueAt(values, 119);
-            if (v119 && *v119 != 0)
-                count += differs;
-            break;
-        }
-        case 104:
-            if (item4 == StartChannel::B && t.def) {
-                const int minor = *v + 256 * (valueAt(values, 6).value_or(0) & 63);
-                count += minor != *t.def;
-            }
-            break;
-        case 119:
-            count += differs;
-            stateC = *v == 0;
-            marks.item119 = *v == 253;
-            break;
-        case 121:
-            if (!stateC)
-                count += differs;
-            stateD = *v >= 128 || stateC;
-            break;
-        case 122:
-            if (!stateD)
-                count += differs;
-            break;
-        default:
-            count += differs;
-        }
+        const std::optional<int> compared = couplings.Compared_Value(t.menuNum, *v, values);
+        count += compared && t.def && *compared != *t.def;
     }
+    marks.item4 = couplings.Start_IP_Channel_Counts();
+    marks.item119 = couplings.Server_Counts();
     return count;
 }
 
@@ -213,7 +171,7 @@ ModifiedCount countAgainstTemplates(const Session& s, const ModelTemplates& t, I
     Marks marks;
 
     const std::vector<ItemTemplate> itemTemplate = readItemTemplate(ref, t.imTemplate);
-    if (packetItem27 && valueAt(items, 27) == 254) {
+    if (packetItem27 && Item_Value(items, 27) == 254) {
         for (const ItemTemplate& it : itemTemplate) {
             if (it.menuNum == 27 && it.active) {
                 items[27] = 2;

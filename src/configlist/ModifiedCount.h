@@ -3,8 +3,8 @@
 // working profile, with every profile of the configuration list and with every profile of
 // an opened TLX file. One set of rules serves the three sources.
 //
-// Menu items: active template items whose value differs from their default, with the
-// couplings of items 4, 6, 46, 98, 104, 119, 121 and 122. Bonus values: per category, with
+// Menu items: active template items whose value differs from their default, under the item
+// couplings of installer/ItemRules (items 4, 6, 46, 98, 104, 119, 121 and 122). Bonus values: per category, with
 // the pairs and groups that count once. Items 4 and 119 also set two marks that decide
 // whether categories 3 (item-4 mark) and 2 and 8 (item-119 mark) are counted. Every count
 // starts with both marks set, so a profile whose item 4 or 119 is inactive always counts

@@ -2,12 +2,14 @@
 
 #include "configlist/ConfigList.h"
 #include "configlist/ListDb.h"
-#include "configlist/ListRowText.h"
+#include "format/BonusRecords.h"
+#include "format/Packets.h"
+#include "format/Text.h"
+#include "format/WiFiEntries.h"
 #include "installer/ChassisTemplates.h"
 #include "installer/ProfileText.h"
 #include "installer/WorkingProfile.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
 
 #include <QStringList>
 
@@ -114,11 +116,6 @@ ListItemId workingKey(const Session& s, int type)
     return id;
 }
 
-int bonusPacketType(int imPacketType)
-{
-    return imPacketType == 3 ? 4 : 7;
-}
-
 // Why the working profile cannot go into the list (empty when it can), and its title.
 QString profileProblem(const Session& s, QString& title)
 {
@@ -128,7 +125,7 @@ QString profileProblem(const Session& s, QString& title)
         return kNoChassisIdText;
     }
     const int t = s.profile.IMPacketType;
-    if (t != 3 && t != 6 && t != 11)
+    if (!tlx::Is_Installer_Type(t))
         return QStringLiteral("The Installer Menu packet type %1 of chassis %2 is not one a TLX file carries "
                               "(3, 6 or 11); the profile cannot be added to the TAVRO Configuration List.")
             .arg(t)
@@ -148,24 +145,24 @@ std::optional<PacketRow> buildInstallRow(const Session& s, QString& error)
     PacketRow row;
     row.table = "Installer_Menu";
     row.id = workingKey(s, s.profile.IMPacketType);
-    row.length = s.profile.IMPacketType == 3 ? 130 : 131;
-    QStringList tokens;
+    row.length = tlx::Data_Length(row.id.type, tlx::kProfileBytes);
+    QByteArray bytes;
     error = byteProblem(s.profile.MenuItemZero, QStringLiteral("Installer Menu item 0"));
-    tokens << QString::number(s.profile.MenuItemZero);
+    bytes.append(static_cast<char>(s.profile.MenuItemZero));
 
     SQLite::Database work = db::openRead(s.paths.working);
     SQLite::Statement q(work, "SELECT MenuNum, coalesce(InsVal, InsDefault, 0) FROM Install ORDER BY MenuNum");
     while (error.isEmpty() && q.executeStep()) {
         const int v = q.getColumn(1).getInt();
         error = byteProblem(v, QStringLiteral("Installer Menu item #%1").arg(q.getColumn(0).getInt()));
-        tokens << QString::number(v);
+        bytes.append(static_cast<char>(v));
     }
-    if (error.isEmpty() && tokens.size() != 128)
+    if (error.isEmpty() && bytes.size() != tlx::kProfileBytes)
         error = QStringLiteral("The working Installer Menu profile has %1 items instead of 127; it was not moved.")
-                    .arg(tokens.size() - 1);
+                    .arg(bytes.size() - 1);
     if (!error.isEmpty())
         return std::nullopt;
-    row.data = tokens.join(QLatin1Char(' '));
+    row.data = tlx::Bytes_Text(bytes);
     return row;
 }
 
@@ -173,7 +170,7 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
 {
     PacketRow row;
     row.table = "Bonus_Menu";
-    row.id = workingKey(s, bonusPacketType(s.profile.IMPacketType));
+    row.id = workingKey(s, tlx::Bonus_Packet_Type(s.profile.IMPacketType));
     const bool domainMode = s.profile.Domain_Name_Mode;
 
     QStringList data;
@@ -217,7 +214,7 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
             continue;
         if (c == 8 && !domainMode)
             continue;
-        if ((c == 8 && k == 3) || c == 9) {
+        if (const int textAt = Bonus_Text_Position(c); textAt && k >= textAt) {
             if (text.isEmpty())
                 continue;
             QString problem = c == 8 ? Domain_Name_Problem(text) : Latin1_Problem(text, what);
@@ -238,7 +235,7 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
         endCategory();
     if (!error.isEmpty())
         return std::nullopt;
-    row.length = total + 2 + (row.id.type == 7 ? 1 : 0);
+    row.length = tlx::Data_Length(row.id.type, total);
     row.data = data.join(QLatin1Char(' '));
     return row;
 }
@@ -247,8 +244,8 @@ std::optional<PacketRow> buildWiFiRow(const Session& s, QString& error)
 {
     PacketRow row;
     row.table = "WiFi_Zones";
-    row.id = workingKey(s, 9);
-    QStringList tokens;
+    row.id = workingKey(s, tlx::kWiFi);
+    std::vector<WiFiEntry> entries;
     int total = 0;
 
     SQLite::Database work = db::openRead(s.paths.working);
@@ -263,14 +260,12 @@ std::optional<PacketRow> buildWiFiRow(const Session& s, QString& error)
             error += QStringLiteral(" The profile was not moved.");
             return std::nullopt;
         }
-        const int n = static_cast<int>(ssid.size() + key.size()) + 3;
-        tokens << QString::number(zone) << QString::number(n) << ssid << QString::number(security);
-        if (security != 0)
-            tokens << key;
+        const int n = WiFi_Entry_Length(ssid, security, key);
+        entries.push_back({zone, n, ssid, security, key});
         total += n + 2;
     }
-    row.length = total + 3;
-    row.data = tokens.join(QChar(0));
+    row.length = tlx::Data_Length(tlx::kWiFi, total);
+    row.data = WiFi_Data_Text(entries);
     return row;
 }
 
@@ -573,8 +568,8 @@ MoveResult Profile_To_List(Session& s)
         if (auto row = build(s, error))
             rows.push_back(std::move(*row));
     };
-    add(s.profile.Bonus_Loaded, buildBonusRow, bonusPacketType(s.profile.IMPacketType));
-    add(s.store.WiFi_Present, buildWiFiRow, 9);
+    add(s.profile.Bonus_Loaded, buildBonusRow, tlx::Bonus_Packet_Type(s.profile.IMPacketType));
+    add(s.store.WiFi_Present, buildWiFiRow, tlx::kWiFi);
     add(true, buildInstallRow, s.profile.IMPacketType);
     if (!error.isEmpty())
         return failed(s, error);
@@ -618,7 +613,7 @@ bool Profile_In_List(const Session& s)
         const QString data = q.getColumn(2).isNull() ? QString() : QString::fromStdString(q.getColumn(2).getString());
         return data == row->data && !q.executeStep();
     };
-    return held(s.profile.Bonus_Loaded, buildBonusRow, bonusPacketType(s.profile.IMPacketType), "Bonus_Menu") &&
+    return held(s.profile.Bonus_Loaded, buildBonusRow, tlx::Bonus_Packet_Type(s.profile.IMPacketType), "Bonus_Menu") &&
            held(s.store.WiFi_Present, buildWiFiRow, 9, "WiFi_Zones") &&
            held(true, buildInstallRow, s.profile.IMPacketType, "Installer_Menu");
 }

@@ -3,7 +3,6 @@
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
 
 namespace tavro {
 
@@ -73,7 +72,7 @@ void Load_Template(Session& s, const ChassisVersion& model)
     Get_Chassis_Template(s, model.chassis, model.version);
     Reset_Install_Values(s);
     Reset_Bonus_Values(s);
-    Clear_Table(s, s.paths.working, QStringLiteral("WiFi"));
+    Clear_WiFi_Zones(s);
     s.profile.Apply_Defaults = true;
     Load_IMS_Defaults(s);
     s.profile.Apply_Defaults = true;

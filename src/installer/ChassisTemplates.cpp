@@ -168,4 +168,19 @@ QString Get_Model_Templates(Session& s, int chassis, int version)
     return text;
 }
 
+int Get_NVRAM_Version(Session& s, int& chassis)
+{
+    SQLite::Database db = db::openRead(s.paths.reference);
+    SQLite::Statement q(db, "SELECT VerPTCNVRAM FROM Chassis_List WHERE ChassisNum = ? ORDER BY rowid LIMIT 1");
+    q.bind(1, chassis);
+    if (q.executeStep())
+        return q.getColumn(0).getInt();
+    if (chassis == 47 || chassis == 48) {
+        const int version = chassis == 47 ? 11 : 12;
+        chassis = 42;
+        return version;
+    }
+    return 255;
+}
+
 } // namespace tavro

@@ -45,4 +45,8 @@ ModelTemplates Model_Templates(Session& s, int chassis, int version);
 // empty or names no table there. Template names read from data go through this.
 QString Reference_Table(const Session& s, const QString& name);
 
+// NVRAM version of a chassis for projects of the 37-column layout. Chassis 47 and 48,
+// when unlisted, are older names of chassis 42 and `chassis` is changed to 42.
+int Get_NVRAM_Version(Session& s, int& chassis);
+
 } // namespace tavro

@@ -4,7 +4,7 @@
 #include "installer/WorkingProfile.h"
 #include "shell/FileFolders.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
+#include "installer/WorkingProfile.h"
 
 #include <QFileInfo>
 
@@ -298,7 +298,7 @@ ProjectOpenResult Open_RML_File(Session& s, const QString& path)
     const bool changed = problem.isEmpty();
     if (changed) {
         Reset_Bonus_Values(s);
-        Clear_Table(s, s.paths.working, QStringLiteral("WiFi"));
+        Clear_WiFi_Zones(s);
         consequence = QStringLiteral("Its RF channel map was imported, but not its Installer Menu values; the bonus "
                                      "values and Wi-Fi zones were cleared.");
         problem = Open_Copy_Raw(s);
@@ -332,6 +332,11 @@ ProjectOpenResult Open_RML(Session& s)
         return {};
     Remember_Folder(s, FileKind::Project, path);
     return Open_RML_File(s, path);
+}
+
+void Clear_Raw(Session& s)
+{
+    Clear_Table(s.paths.working, QStringLiteral("raw"));
 }
 
 } // namespace tavro

@@ -36,4 +36,7 @@ QString Open_Copy_Channels(Session& s);
 QString Open_Copy_Raw(Session& s);
 QString Open_Copy_Install(Session& s);
 
+// Deletes every row of the working `raw` table, which identifies a project file's chassis.
+void Clear_Raw(Session& s);
+
 } // namespace tavro

@@ -8,6 +8,96 @@ namespace tavro {
 
 namespace {
 
+// Copies `fields` of the empty database's rows of `table` over the working rows,
+// pairing both in table order until the working table ends.
+bool resetRows(Session& s, const char* table, const std::vector<const char*>& fields)
+{
+    try {
+        std::string list;
+        std::string assign;
+        for (const char* f : fields) {
+            if (!list.empty()) {
+                list += ", ";
+                assign += ", ";
+            }
+            list += f;
+            assign += std::string(f) + " = ?";
+        }
+
+        struct Value {
+            bool isNull;
+            bool isText;
+            long long number;
+            std::string text;
+        };
+        std::vector<std::vector<Value>> blank;
+        {
+            SQLite::Database empty = db::openRead(s.paths.empty);
+            SQLite::Statement q(empty, "SELECT " + list + " FROM " + table + " ORDER BY rowid");
+            while (q.executeStep()) {
+                std::vector<Value> row;
+                for (int i = 0; i < q.getColumnCount(); ++i) {
+                    const SQLite::Column c = q.getColumn(i);
+                    row.push_back({c.isNull(), c.isText(), c.isNull() ? 0 : c.getInt64(), c.isText() ? c.getString() : std::string()});
+                }
+                blank.push_back(std::move(row));
+            }
+        }
+
+        SQLite::Database work = db::openWrite(s.paths.working);
+        SQLite::Transaction tr(work);
+        std::vector<long long> rowids;
+        {
+            SQLite::Statement q(work, std::string("SELECT rowid FROM ") + table + " ORDER BY rowid");
+            while (q.executeStep())
+                rowids.push_back(q.getColumn(0).getInt64());
+        }
+        SQLite::Statement upd(work, std::string("UPDATE ") + table + " SET " + assign + " WHERE rowid = ?");
+        for (size_t r = 0; r < rowids.size() && r < blank.size(); ++r) {
+            int i = 1;
+            for (const Value& v : blank[r]) {
+                if (v.isNull)
+                    upd.bind(i, nullptr);
+                else if (v.isText)
+                    upd.bind(i, v.text);
+                else
+                    upd.bind(i, static_cast<int64_t>(v.number));
+                ++i;
+            }
+            upd.bind(i, static_cast<int64_t>(rowids[r]));
+            upd.exec();
+            upd.reset();
+        }
+        tr.commit();
+        return true;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void Reset_Install_Values(Session& s)
+{
+    if (resetRows(s, "Install", {"InsVal", "InsDefault", "Iactive", "Caption", "OptDisable", "OptCaption"}))
+        s.profile.Install_Loaded = false;
+}
+
+void Reset_Bonus_Values(Session& s)
+{
+    if (resetRows(s, "Bonus",
+                  {"CateVal", "CateDefault", "CateActive", "Caption", "OptDisable", "OptCaption", "ValidCategory", "CateTxt"}))
+        s.profile.Bonus_Loaded = false;
+}
+
+void Clear_WiFi_Zones(Session& s)
+{
+    Clear_Table(s.paths.working, QStringLiteral("WiFi"));
+    s.store.WiFi_Present = false;
+}
+
+namespace {
+
 const QString kInvalidEntry = QStringLiteral("Invalid Entry");
 
 void bindOptional(SQLite::Statement& q, int index, const SQLite::Column& c)

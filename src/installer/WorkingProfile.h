@@ -1,12 +1,19 @@
 #pragma once
 // The working profile: the `Install` and `Bonus` rows of the working database filled from
 // the chassis templates, and the writes of single values by the editors.
-// Reset_Install_Values and Reset_Bonus_Values live with the store utilities.
 #include "shell/Session.h"
 
 #include <QString>
 
 namespace tavro {
+
+// Copy the empty database's `Install` (`Bonus`) rows over the working rows, pairing them
+// in table order; the profile then counts as not loaded. Database errors end it silently.
+void Reset_Install_Values(Session& s);
+void Reset_Bonus_Values(Session& s);
+
+// Deletes every working Wi-Fi zone; WiFi_Present false.
+void Clear_WiFi_Zones(Session& s);
 
 // Copies the Installer Menu template named by IMTemplate into the `Install` rows, item by
 // item: default, active flag and, for an active item, the chassis' caption and option

@@ -141,3 +141,16 @@ Attach::~Attach()
 }
 
 } // namespace tavro::db
+
+namespace tavro {
+
+void Clear_Table(const QString& dbPath, const QString& table)
+{
+    SQLite::Database db = db::openWrite(dbPath);
+    const auto stored = db::findTable(db, table);
+    if (!stored)
+        throw SQLite::Exception("no such table: " + db::utf8(table));
+    db.exec("DELETE FROM " + db::quoteIdent(*stored));
+}
+
+} // namespace tavro

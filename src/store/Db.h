@@ -66,3 +66,13 @@ private:
 };
 
 } // namespace tavro::db
+
+namespace tavro {
+
+// Deletes every row of one table of `dbPath`. Only a table the database really has can be
+// named; any other name throws SQLite::Exception. The run-wide values that go with a table
+// are kept by the operation of the area that owns it (Clear_Working_Map, Clear_WiFi_Zones,
+// Clear_List_Table).
+void Clear_Table(const QString& dbPath, const QString& table);
+
+} // namespace tavro

@@ -1,6 +1,9 @@
 #include "tlx/TlxDump.h"
 
-#include "tlx/TlxFormat.h"
+#include "format/BonusRecords.h"
+#include "format/ChannelFields.h"
+#include "format/Packets.h"
+#include "format/WiFiEntries.h"
 
 #include <QJsonArray>
 
@@ -62,12 +65,12 @@ QJsonArray categoryRecords(QByteArrayView records)
 QJsonArray wifiEntries(QByteArrayView entries)
 {
     QJsonArray out;
-    for (const tlx::WiFiEntry& e : tlx::WiFi_Entries(entries)) {
+    for (const WiFiEntry& e : tlx::WiFi_Entries(entries)) {
         out.append(QJsonObject{{"zone", e.zone},
                                {"length", e.length},
-                               {"ssid", latin1(e.ssid)},
+                               {"ssid", e.ssid},
                                {"security", e.security},
-                               {"key", latin1(e.key)},
+                               {"key", e.key},
                                {"complete", e.complete}});
     }
     return out;

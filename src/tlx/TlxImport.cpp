@@ -1,11 +1,15 @@
 #include "tlx/TlxImport.h"
 
+#include "channelmap/WorkingMaps.h"
 #include "configlist/ConfigList.h"
 #include "configlist/ListDb.h"
+#include "format/BonusRecords.h"
+#include "format/ChannelFields.h"
+#include "format/Packets.h"
+#include "format/Text.h"
+#include "format/WiFiEntries.h"
 #include "installer/ChassisTemplates.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
-#include "tlx/TlxFormat.h"
 
 #include <algorithm>
 #include <map>
@@ -168,8 +172,8 @@ QString unkeepableText(const Frame* bonus, const Frame* wifi)
         }
     }
     if (wifi) {
-        for (const tlx::WiFiEntry& e : tlx::WiFi_Entries(wifi->payload)) {
-            if (e.security != 0 && e.key.contains('\0'))
+        for (const WiFiEntry& e : tlx::WiFi_Entries(wifi->payload)) {
+            if (e.security != 0 && e.key.contains(QChar(0)))
                 return QStringLiteral("the key of Wi-Fi zone %1 holds a 0x00 byte").arg(e.zone);
         }
     }

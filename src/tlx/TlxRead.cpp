@@ -1,6 +1,7 @@
 #include "tlx/TlxRead.h"
 
 #include "configlist/ConfigList.h"
+#include "format/BonusRecords.h"
 #include "configlist/ModifiedCount.h"
 #include "installer/ChassisTemplates.h"
 

@@ -2,7 +2,7 @@
 // Reading a TLX file into the file image, checking every packet, and the items of the
 // "TLX File Contents" view with their list keys, texts and modified-value counts.
 #include "shell/Session.h"
-#include "tlx/TlxFormat.h"
+#include "format/Packets.h"
 
 #include <QString>
 

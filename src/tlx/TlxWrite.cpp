@@ -1,8 +1,13 @@
 #include "tlx/TlxWrite.h"
 
+#include "channelmap/ChannelMap.h"
+#include "configlist/ConfigList.h"
+#include "format/BonusRecords.h"
+#include "format/ChannelFields.h"
+#include "format/Packets.h"
+#include "format/Text.h"
+#include "format/WiFiEntries.h"
 #include "store/Db.h"
-#include "store/StoreUtils.h"
-#include "tlx/TlxFormat.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 // tavro-tlx: its commands, output, messages and exit statuses.
-#include "cli/TlxTool.h"
-#include "tlx/TlxFormat.h"
+#include "cli/ToolRun.h"
+#include "format/Packets.h"
 #include "tlx/TlxTestData.h"
 
 #include "support/TestSupport.h"
@@ -18,35 +18,15 @@ using namespace tavro::test;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 class ToolTest : public ::testing::Test {
 protected:
     AppFolder app;
     const QDir dir{app.dir()};
 
     // Runs the tool over the test's application folder.
-    ToolRun run(QStringList args)
-    {
-        args.prepend(app.dir());
-        args.prepend(QStringLiteral("--app-dir"));
-        return runBare(args);
-    }
+    ToolRun run(const QStringList& args) { return runTool(args, app.dir()); }
 
-    ToolRun runBare(const QStringList& args)
-    {
-        ToolRun r;
-        QTextStream out(&r.out);
-        QTextStream err(&r.err);
-        r.status = cli::Run_TLX_Tool(args, QStringLiteral("/nonexistent"), out, err);
-        out.flush();
-        err.flush();
-        return r;
-    }
+    ToolRun runBare(const QStringList& args) { return runTool(args); }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 

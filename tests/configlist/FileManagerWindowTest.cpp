@@ -3,13 +3,13 @@
 #include "channelmap/ui/MapEditorWindow.h"
 #include "configlist/ConfigList.h"
 #include "configlist/ui/FileManagerWindow.h"
+#include "format/ChannelFields.h"
 #include "installer/WorkingProfile.h"
+#include "installer/WorkingStore.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/ui/Shell.h"
-#include "store/StoreUtils.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
-#include "tlx/TlxFormat.h"
 #include "tlx/TlxTestData.h"
 
 #include <QAction>

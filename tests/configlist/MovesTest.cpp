@@ -4,7 +4,7 @@
 #include "configlist/Moves.h"
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"
-#include "store/StoreUtils.h"
+#include "installer/WorkingStore.h"
 #include "support/TestSupport.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -32,7 +32,7 @@ void loadTemplate(Session& s, int chassis, int version)
     Get_Chassis_Template(s, chassis, version);
     Reset_Install_Values(s);
     Reset_Bonus_Values(s);
-    Clear_Table(s, s.paths.working, "WiFi");
+    Clear_WiFi_Zones(s);
     s.profile.Apply_Defaults = true;
     Load_IMS_Defaults(s);
     s.profile.Apply_Defaults = true;
@@ -262,7 +262,7 @@ TEST_F(MovesTest, MovingTwiceOrWithoutBonusAndWiFiLeavesOneCurrentRowPerTable)
 
     // The same key again without bonus values or Wi-Fi zones takes their old rows away.
     Reset_Bonus_Values(s());
-    Clear_Table(s(), s().paths.working, "WiFi");
+    Clear_WiFi_Zones(s());
     ASSERT_TRUE(Profile_To_List(s()).moved);
     EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM Bonus_Menu WHERE Zone = 4"), 0);
     EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM WiFi_Zones WHERE Zone = 4"), 0);

@@ -1,7 +1,8 @@
 // Load_IMControl_Value: how the stored rows of the working profile show in the controls.
 #include "InstallerWindowFixture.h"
 
-#include "store/StoreUtils.h"
+#include "installer/WorkingProfile.h"
+#include "installer/WorkingStore.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

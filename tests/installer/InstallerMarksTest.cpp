@@ -1,7 +1,7 @@
 // Default marks, the "Mark when NOT the default" toggle and Restore Defaults.
 #include "InstallerWindowFixture.h"
 
-#include "store/StoreUtils.h"
+#include "installer/WorkingStore.h"
 
 #include <QAction>
 #include <QPushButton>

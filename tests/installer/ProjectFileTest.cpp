@@ -1,7 +1,7 @@
 // Opening project files the tests build: the RF map and the Installer Menu values come in,
 // bonus values and Wi-Fi zones are cleared, and a file that cannot be read says why.
 #include "installer/ProjectFile.h"
-#include "store/StoreUtils.h"
+#include "installer/WorkingStore.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

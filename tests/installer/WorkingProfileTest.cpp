@@ -1,7 +1,6 @@
 // The working profile: templates copied into the Install and Bonus rows, single values written.
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"
-#include "store/StoreUtils.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

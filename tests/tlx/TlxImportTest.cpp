@@ -1,6 +1,6 @@
 // Copying items of an opened TLX file into the configuration list, and the round trip
 // list -> file -> list -> file.
-#include "tlx/TlxFormat.h"
+#include "format/Packets.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxTestData.h"
 #include "tlx/TlxWrite.h"

@@ -1,5 +1,6 @@
 // Checking a file packet by packet, and the items of the "TLX File Contents" view.
-#include "tlx/TlxFormat.h"
+#include "format/Packets.h"
+#include "format/Text.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxTestData.h"
 #include "tlx/TlxWrite.h"

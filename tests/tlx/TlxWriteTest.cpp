@@ -1,5 +1,5 @@
 // Building the file image from the list database, and saving it.
-#include "tlx/TlxFormat.h"
+#include "format/Packets.h"
 #include "tlx/TlxTestData.h"
 #include "tlx/TlxWrite.h"
 

@@ -7,6 +7,7 @@
 #include "channelmap/ui/ReportPreview.h"
 #include "kit/ui/Navigator.h"
 #include "kit/ui/WindowKit.h"
+#include "installer/WorkingStore.h"
 
 #include <QAction>
 #include <QCloseEvent>

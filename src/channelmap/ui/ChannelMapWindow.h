@@ -2,7 +2,7 @@
 // frmMain: the RF and IP channel maps of the working store, as two tabbed lists.
 // Created hidden at start-up; closing it ends the run. Leads to the map editor and to the
 // two printed reports.
-#include "store/StoreUtils.h"
+#include "channelmap/ChannelMap.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // The list views of the RF and IP maps, shared by the channel-map window and the map
 // editor: the same columns, widths, alignment and cell texts.
 #include "channelmap/ChannelMap.h"
-#include "store/StoreUtils.h"
+#include "channelmap/ChannelMap.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "kit/ui/DropDownCombo.h"
 #include "kit/ui/Navigator.h"
 #include "kit/ui/WindowKit.h"
-#include "store/StoreUtils.h"
+#include "installer/WorkingStore.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 

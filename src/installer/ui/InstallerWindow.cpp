@@ -4,7 +4,7 @@
 #include "installer/WorkingProfile.h"
 #include "kit/ui/Navigator.h"
 #include "kit/ui/WindowKit.h"
-#include "store/StoreUtils.h"
+#include "installer/WorkingStore.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,13 +15,17 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSlider;
@@ -33,6 +37,8 @@ namespace tavro {
 class Navigator;
 struct Session;
 struct MenuRow;
+struct BonusRow;
+struct NumberBoxSpec;
 
 namespace im {
 struct MenuItem;
@@ -134,6 +140,12 @@ public:
     void Reset_WiFi_Controls();
     // The bonus half of the "Mark when NOT the default" toggle (the check's new state).
     void Toggle_Bonus_Marks(bool on);
+    // The control that shows a bonus row (array members as `name(index)`); empty: none.
+    QString Get_Bonus_Control(int category, int position) const;
+    // Adds or updates the Wi-Fi row of the zone shown, from the SSID, security type and key.
+    void Save_WiFi_Zone();
+    // Refills the Wi-Fi zone list and its count.
+    void List_WiFi_Zones();
 
     // ---- controls by design name ----
     QWidget* control(const QString& name) const { return controls_.value(name); }
@@ -199,6 +211,27 @@ private:
     void Run_Coupled_Handler(int item, int member);
     void Coupled_After_Load();
 
+    // Bonus frames (InstallerBonus.cpp).
+    void connectBonus();
+    void connectNumberBox(const NumberBoxSpec& numberBox);
+    void connectDomainBox();
+    void connectPreloadedApps();
+    bool Store_Bonus(const std::vector<std::pair<int, int>>& keys, int value, bool checkEach);
+    void Refuse_Number(QLineEdit* box, const QString& message);
+    void Focus_Next_From(QWidget* w);
+    void Show_Offset_Text(QSlider* sld, int position);
+    void Show_Bonus_Mark(int frame, bool differs, bool onlyWhenShowing);
+    void Walk_Bonus_Frames(const std::vector<BonusRow>& rows, const std::function<void(std::size_t, int)>& visit);
+    bool Bonus_Frame_Differs_Counting(const std::vector<BonusRow>& rows, std::size_t i, int frame);
+    // Sets a box's text as the last accepted one (a refused paste goes back to it).
+    void setBoxText(QLineEdit* box, const QString& text);
+
+    // Wi-Fi zones (InstallerWiFi.cpp).
+    void connectWiFi();
+    void WiFi_Zone_Clicked();
+    int Security_Code() const;
+    bool WiFi_Text_Refused(QLineEdit* box, const QString& text);
+
     // Marks (InstallerMarks.cpp).
     void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
 
@@ -213,6 +246,11 @@ private:
     QPushButton* cmdRestoreDefaults_ = nullptr;
     QAction* mnuNew_ = nullptr;
     QAction* mnuMarkNonDefault_ = nullptr;
+
+    // Bonus and Wi-Fi handler state.
+    bool App_Check_Handled = false;    // a pre-loaded app's check changed by the click under way
+    bool bonusMessageShowing_ = false; // a box's message is up: its focus changes are not the user's
+    QHash<QLineEdit*, QString> acceptedText_;
 };
 
 } // namespace tavro

@@ -7,7 +7,8 @@
 #include "installer/ui/InstallerWindow.h"
 #include "shell/StartUp.h"
 #include "shell/ui/SplashWindow.h"
-#include "store/StoreUtils.h"
+#include "configlist/ConfigList.h"
+#include "installer/WorkingStore.h"
 
 #include <QLockFile>
 #include <QSettings>

@@ -1,5 +1,9 @@
 // The bytes of single entries, records and checksums, and their text forms.
-#include "tlx/TlxFormat.h"
+#include "format/BonusRecords.h"
+#include "format/ChannelFields.h"
+#include "format/Packets.h"
+#include "format/Text.h"
+#include "format/WiFiEntries.h"
 #include "tlx/TlxTestData.h"
 
 #include <gtest/gtest.h>
@@ -233,7 +237,7 @@ TEST(WiFiEntries, MalformedBytesAreReadWithinTheirPacket)
     const std::vector<WiFiEntry> e = WiFi_Entries(hex("01 40 41 42"));
     ASSERT_EQ(e.size(), 1u);
     EXPECT_FALSE(e[0].complete);
-    EXPECT_EQ(e[0].ssid, QByteArray("AB"));
+    EXPECT_EQ(e[0].ssid, QStringLiteral("AB"));
     EXPECT_EQ(WiFi_Entries(hex("01")).size(), 1u);
 }
 

@@ -1,0 +1,1 @@
+-- An empty configuration list: the Zero Mapped Channels file.
