@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <optional>
+
 namespace tavro::cli {
 
 namespace {
@@ -28,7 +30,8 @@ const char* const kUsage =
     "\n"
     "Options:\n"
     "  --app-dir DIR           the folder that holds defaults.mdb (default: $TAVRO_APP_DIR when\n"
-    "                          set, otherwise the folder of this program)\n"
+    "                          set, otherwise the folder of this program when the databases lie\n"
+    "                          there, else the installed data folder ../share/tavro beside it)\n"
     "  --help                  show this help\n"
     "\n"
     "Exit status: 0 done; 1 a file the checks reject, or a list that cannot be written;\n"
@@ -53,7 +56,8 @@ private:
 };
 
 struct Command {
-    QString appDir;
+    std::optional<QString> appDir; // --app-dir
+    QString programDir;
     QString name;
     QStringList operands;
     bool help = false;
@@ -63,7 +67,7 @@ struct Command {
 Command parse(const QStringList& args, const QString& programDir)
 {
     Command c;
-    c.appDir = AppPaths::defaultAppDir(programDir);
+    c.programDir = programDir;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -148,7 +152,8 @@ bool listHasItems(const Session& s)
 class Tool {
 public:
     Tool(const Command& c, QTextStream& out, QTextStream& err)
-        : c_(c), out_(out), err_(err), prompter_(err), session_(AppPaths::inFolder(c.appDir), prompter_, clock_)
+        : c_(c), out_(out), err_(err), prompter_(err),
+          session_(c.appDir ? AppPaths::inFolder(*c.appDir) : AppPaths::forProgram(c.programDir), prompter_, clock_)
     {
     }
 

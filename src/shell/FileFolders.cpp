@@ -17,7 +17,7 @@ QString settingKey(FileKind kind)
 
 QString TLX_Folder(const Session& s)
 {
-    const QString folder = s.paths.appDir + QStringLiteral("/TLX");
+    const QString& folder = s.paths.tlxFolder;
     QDir().mkpath(folder);
     return folder;
 }

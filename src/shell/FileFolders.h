@@ -1,7 +1,7 @@
 #pragma once
 // Where the file dialogs start. Each kind of file the user picks (TLX files, project files)
 // has its own last folder, kept in the per-user settings; the first time, and whenever that
-// folder has gone, the dialogs start in the application folder's "TLX" folder.
+// folder has gone, the dialogs start in the user's "TLX" folder (AppPaths::tlxFolder).
 #include "shell/Session.h"
 
 #include <QString>
@@ -10,7 +10,7 @@ namespace tavro {
 
 enum class FileKind { TLX, Project };
 
-// The application folder's "TLX" folder; created when missing.
+// The "TLX" folder (AppPaths::tlxFolder); created when missing.
 QString TLX_Folder(const Session& s);
 
 // The folder the open or save dialog for `kind` starts in.

@@ -265,17 +265,18 @@ TEST_F(BonusFramesTest, LoaderShowsValidCategoriesOnly)
         std::vector<int> greyed;   // frames disabled with the inactive look
     };
     // The server's frames 6, 7 and 13 also follow the data channel (#119), which offers
-    // either the address or the name; they are left to that item's tests.
+    // either the address or the name, and the Start IP Channel frame 8 follows the start
+    // channel (#4); they are left to those items' tests.
     const std::vector<Case> cases = {
-        {"newest generation", [&] { loadTemplate(94, 1); }, {1, 2, 3, 4, 8, 9, 10, 11, 12}, {}},
+        {"newest generation", [&] { loadTemplate(94, 1); }, {1, 2, 3, 4, 9, 10, 11, 12}, {}},
         {"an invalid category with active rows",
          [&] {
              loadTemplate(94, 1);
              setBonus("ValidCategory = 0", "CategoryID = 7");
          },
-         {8, 11},
+         {11},
          {1, 2, 3, 4, 9, 10, 12}},
-        {"a chassis without a bonus template", [&] { loadTemplate(5, 12); }, {}, {1, 2, 3, 4, 8, 9, 10, 11, 12}},
+        {"a chassis without a bonus template", [&] { loadTemplate(5, 12); }, {}, {1, 2, 3, 4, 9, 10, 11, 12}},
     };
     for (const Case& c : cases) {
         c.prepare();
