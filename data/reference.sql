@@ -29,7 +29,7 @@ INSERT INTO Chassis_List (ChassisNum, VerPTCNVRAM, ModelText, IMTemplate, BonusT
   (42, 12, 'Lodge 32in LED Eco', 'IMS_C042_12', 'Bonus_Gen1', 3, 0, 0, 1, 0),  -- short back-light list 0..4
   (42, 255, 'Lodge 32in LED', 'IMS_C042', 'Bonus_Gen1', 3, 0, 0, 0, 0),  -- any other NVRAM version of chassis 42
   (61, 255, NULL, 'IMSDefault', 'BonusDefault', 6, 1, 0, 0, 0),  -- service board without a model text
-  (64, 255, 'Harbor 40in Lobby Monitor', NULL, NULL, NULL, NULL, 0, 1, 0),  -- no templates: looked up as unregistered
+  (64, 255, 'Harbor 40in Lobby Monitor', NULL, NULL, NULL, NULL, 0, 0, 0),  -- no templates: looked up as unregistered, so not offered
   (76, 3, 'Resort 43in Smart LED', 'IMS_C076', 'Bonus_C076', 11, 1, 0, 1, 0),  -- type 11 with pre-loaded apps
   (76, 255, 'Resort 43in Smart LED', 'IMS_C076', 'Bonus_C076', 11, 1, 0, 0, 0),  -- any other NVRAM version of chassis 76
   (82, 1, 'Ward 22in Bedside', 'IMS_C082', 'Bonus_Gen2', 6, 0, 0, 1, 0),  -- type 6 below chassis 83: any length

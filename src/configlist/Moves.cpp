@@ -57,6 +57,27 @@ MoveResult mapToList(Session& s, const MapKind& kind)
     return {n > 0, {}, kind.key};
 }
 
+// Whether the list's map of `kind` has the working map's rows, every field alike.
+bool mapInList(const Session& s, const MapKind& kind)
+{
+    SQLite::Database work = db::openRead(s.paths.working);
+    db::Attach list(work, s.paths.list, "lst");
+    const std::string fields = kind.fields;
+    const auto count = [&](const std::string& sql) {
+        SQLite::Statement q(work, sql);
+        q.executeStep();
+        return q.getColumn(0).getInt();
+    };
+    const std::string working = std::string("SELECT ") + kind.fields + " FROM main." + kind.table;
+    const std::string listed = std::string("SELECT ") + kind.fields + " FROM lst." + kind.table;
+    const int rows = count(std::string("SELECT count(*) FROM main.") + kind.table);
+    if (rows == 0)
+        return true;
+    return rows == count(std::string("SELECT count(*) FROM lst.") + kind.table) &&
+           count("SELECT count(*) FROM (" + working + " EXCEPT " + listed + ")") == 0 &&
+           count("SELECT count(*) FROM (" + listed + " EXCEPT " + working + ")") == 0;
+}
+
 MoveResult mapFromList(Session& s, const MapKind& kind)
 {
     const int n = copyMap(s.paths.working, s.paths.list, kind);
@@ -554,6 +575,47 @@ MoveResult Profile_To_List(Session& s)
         return failed(s, error);
     writeRows(s, rows, stale);
     return {true, {}, List_Key(rows.back().id)};
+}
+
+bool RF_Map_In_List(const Session& s)
+{
+    return mapInList(s, kRF);
+}
+
+bool IP_Map_In_List(const Session& s)
+{
+    return mapInList(s, kIP);
+}
+
+bool Profile_In_List(const Session& s)
+{
+    QString title;
+    QString error = profileProblem(s, title);
+    if (!error.isEmpty())
+        return false;
+    SQLite::Database list = db::openRead(s.paths.list);
+    // The list row of `table` under the working key is the one `build` makes (or there is
+    // none when the profile has no such part).
+    const auto held = [&](bool wanted, Builder build, int type, const char* table) {
+        std::optional<PacketRow> row;
+        if (wanted && !(row = build(s, error)))
+            return false;
+        const ListItemId id = workingKey(s, type);
+        SQLite::Statement q(list, std::string("SELECT PacketType, DataLength, Data FROM ") + table +
+                                      " WHERE ChassisID = ? AND PTCNVRAMver = ? AND Zone = ?");
+        q.bind(1, id.chassis);
+        q.bind(2, id.version);
+        q.bind(3, id.zone);
+        if (!q.executeStep())
+            return !row;
+        if (!row || q.getColumn(0).getInt() != type || q.getColumn(1).getInt() != row->length)
+            return false;
+        const QString data = q.getColumn(2).isNull() ? QString() : QString::fromStdString(q.getColumn(2).getString());
+        return data == row->data && !q.executeStep();
+    };
+    return held(s.profile.Bonus_Loaded, buildBonusRow, tlx::Bonus_Packet_Type(s.profile.IMPacketType), "Bonus_Menu") &&
+           held(s.store.WiFi_Present, buildWiFiRow, 9, "WiFi_Zones") &&
+           held(true, buildInstallRow, s.profile.IMPacketType, "Installer_Menu");
 }
 
 MoveResult Bonus_From_List(Session& s, const ListItemId& selected)

@@ -51,6 +51,16 @@ MoveResult Install_To_List(Session& s);
 // Refused with the "No Chassis ID" warning while the profile has chassis 0.
 MoveResult Profile_To_List(Session& s);
 
+// Whether the configuration list already holds what a ">>" would put there, so that
+// clearing the working data loses nothing. A map: the list's map of its kind has the same
+// rows, every field alike (a working map without rows is held by any list). The profile: the
+// list holds, under the working profile's key, exactly the rows its ">>" would write (menu
+// items, bonus values, Wi-Fi zone set) and no bonus or Wi-Fi row the profile does not
+// have; a profile that cannot be moved is not held.
+bool RF_Map_In_List(const Session& s);
+bool IP_Map_In_List(const Session& s);
+bool Profile_In_List(const Session& s);
+
 // The list item's bonus values, Wi-Fi zone set and menu item values into the working
 // profile. Bonus_From_List always resets the bonus rows to the chassis' defaults first;
 // without a Bonus_Menu row they stay there (moved false). WiFi_From_List empties the

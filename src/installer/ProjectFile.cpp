@@ -2,6 +2,7 @@
 
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"
+#include "shell/FileFolders.h"
 #include "store/Db.h"
 #include "installer/WorkingProfile.h"
 
@@ -326,9 +327,10 @@ ProjectOpenResult Open_RML_File(Session& s, const QString& path)
 
 ProjectOpenResult Open_RML(Session& s)
 {
-    const QString path = s.ui->openFileName(QStringLiteral("Open"), s.paths.appDir, kProjectFileFilter);
+    const QString path = s.ui->openFileName(QStringLiteral("Open"), Dialog_Folder(s, FileKind::Project), kProjectFileFilter);
     if (path.isEmpty())
         return {};
+    Remember_Folder(s, FileKind::Project, path);
     return Open_RML_File(s, path);
 }
 

@@ -9,7 +9,7 @@
 
 namespace tavro {
 
-inline const QString kProjectFileFilter = QStringLiteral("TAVRO Configuration File (*.rml)");
+inline const QString kProjectFileFilter = QStringLiteral("TAVRO Project File (*.rml)");
 
 struct ProjectOpenResult {
     bool chosen = false;   // a file was chosen; false when the dialog was cancelled (nothing changed)

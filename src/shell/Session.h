@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSettings;
+
 namespace tavro {
 
 struct ShellState {
@@ -92,6 +94,8 @@ struct Session {
     AppPaths paths;
     Prompter* ui;
     Clock* clock;
+    // The per-user settings store (the file dialogs' last folders); none: nothing is kept.
+    QSettings* settings = nullptr;
 
     ShellState shell;
     StoreState store;

@@ -1,28 +1,22 @@
 #include "tlx/TlxFiles.h"
 
+#include "shell/FileFolders.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace tavro {
-
-QString TLX_Folder(Session& s)
-{
-    const QString& folder = s.paths.tlxFolder;
-    QDir().mkpath(folder);
-    return folder;
-}
 
 SaveOutcome Save_List(Session& s)
 {
     s.tlx.List_Save_Cancelled = true;
     QString fileName;
     for (;;) {
-        fileName = s.ui->saveFileName(QStringLiteral("Save"), TLX_Folder(s), kTLXFileFilter);
+        fileName = s.ui->saveFileName(QStringLiteral("Save"), Dialog_Folder(s, FileKind::TLX), kTLXFileFilter);
         if (fileName.isEmpty())
             return SaveOutcome::Cancelled;
+        Remember_Folder(s, FileKind::TLX, fileName);
         if (!QFileInfo::exists(fileName))
             break;
         const Answer a = s.ui->message(QStringLiteral("Do want to replace the existing file?"),
@@ -39,19 +33,34 @@ SaveOutcome Save_List(Session& s)
     return SaveOutcome::Saved;
 }
 
-// Opens and checks the file; false when it could not be read (the open file stays as it was).
+// Opens and checks the file; false when it could not be read or was rejected, which leaves
+// the file open before (its image, packets, marks and name) as it was.
 static bool openAndReport(Session& s, const QString& path)
 {
+    const TlxState before = s.tlx;
     const TlxOpen r = Open_TLX_File(s, path);
-    if (r.status != TlxOpen::Listed)
-        s.ui->message(r.report.text, r.report.title, Buttons::Ok, Icon::Warning);
-    return r.status != TlxOpen::Unreadable;
+    switch (r.status) {
+    case TlxOpen::Listed:
+        return true;
+    case TlxOpen::Empty:
+        s.ui->message(r.report.text, r.report.title, Buttons::Ok, Icon::Information);
+        return true;
+    case TlxOpen::Unreadable:
+    case TlxOpen::Rejected:
+        break;
+    }
+    s.ui->message(r.report.text, r.report.title, Buttons::Ok, Icon::Warning);
+    s.tlx = before;
+    return false;
 }
 
 bool Open_TLX_Dialog(Session& s)
 {
-    const QString fileName = s.ui->openFileName(QStringLiteral("Open"), TLX_Folder(s), kTLXFileFilter);
-    return !fileName.isEmpty() && openAndReport(s, fileName);
+    const QString fileName = s.ui->openFileName(QStringLiteral("Open"), Dialog_Folder(s, FileKind::TLX), kTLXFileFilter);
+    if (fileName.isEmpty())
+        return false;
+    Remember_Folder(s, FileKind::TLX, fileName);
+    return openAndReport(s, fileName);
 }
 
 void Open_TLX_Command_Line(Session& s, QString argument)

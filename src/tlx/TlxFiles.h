@@ -10,9 +10,6 @@ namespace tavro {
 
 inline const QString kTLXFileFilter = QStringLiteral("TAVRO Configuration File (*.tlx)");
 
-// The application folder's "TLX" folder, where the file dialogs start; created when missing.
-QString TLX_Folder(Session& s);
-
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // Save_List: the save dialog, the overwrite question ("No" asks for another name), then the
@@ -21,10 +18,12 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 // List_Save_Cancelled.
 SaveOutcome Save_List(Session& s);
 
-// Open_TLX_Dialog: the open dialog; on a choice the file is read and checked. Returns false
-// when the dialog was cancelled or the file could not be read, which leaves the open file
-// as it was. A file that cannot be read or is rejected is reported to the user; a rejected
-// file leaves an empty contents view.
+// The save and open dialogs start in the last folder a TLX file was saved to or opened from.
+//
+// Open_TLX_Dialog: the open dialog; on a choice the file is read and checked. Returns whether
+// another file is now open (the contents view is then rebuilt). A file that cannot be read or
+// is rejected is reported to the user and leaves the file open before as it was; a file that
+// holds no packet is opened with a message that it holds no items.
 bool Open_TLX_Dialog(Session& s);
 
 // Opens a file named on the command line (surrounding quotes removed), as Open does.

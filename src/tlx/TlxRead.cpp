@@ -114,6 +114,8 @@ TlxOpen Open_TLX_File(Session& s, const QString& path)
     s.tlx.TLX_File_Name = info.fileName();
     if (auto report = Check_TLX_File(s))
         return {TlxOpen::Rejected, *report};
+    if (s.tlx.Packet_Count == 0)
+        return {TlxOpen::Empty, {kAppTitle, QStringLiteral("The TLX file %1 holds no items.").arg(info.fileName())}};
     return {};
 }
 

@@ -31,8 +31,11 @@ TlxReport Invalid_Category_Report(int packetType, int category);
 std::optional<TlxReport> Check_TLX_File(Session& s);
 
 struct TlxOpen {
-    enum Status { Listed, Unreadable, Rejected } status = Listed;
-    TlxReport report; // Rejected: the check's report; Unreadable: why the file cannot be read
+    // Empty: accepted, but the file holds the three letters and no packet.
+    enum Status { Listed, Unreadable, Rejected, Empty } status = Listed;
+    // Rejected: the check's report; Unreadable: why the file cannot be read; Empty: that the
+    // file holds no items.
+    TlxReport report;
 };
 
 // Reads `path` whole into the file image and checks it; its name without folder becomes the

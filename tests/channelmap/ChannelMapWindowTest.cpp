@@ -197,6 +197,8 @@ TEST_F(ChannelMapWindowTest, EditAddMapOpensOnTheTopRowAndTheShownTabAndClosingH
     EXPECT_TRUE(w<QPushButton>("cmdIPPrint")->isEnabled());
 
     // An empty map after New opens the editor on channel 0; Enter opens it from either tab.
+    // (New asks first: the IP map is not in the configuration list.)
+    app.prompter().answers = {Answer::Yes};
     win()->findChild<QAction*>("MnuNew")->trigger();
     QTest::keyClick(win()->windowHandle(), Qt::Key_Return);
     ASSERT_NE(editor(), nullptr);

@@ -514,3 +514,43 @@ TEST_F(MapEditorTest, AStoredValueTheControlsCannotShowIsReported)
     click("cmdRFAdd");
     EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM RF_Channel_Map"), 2);
 }
+
+TEST_F(MapEditorTest, OneOutOfRangeBoxGivesOneMessageWhenAddChecksItToo)
+{
+    // 70000 in the port box: told once when the box is left; "Add" clicked with the mouse
+    // then tells it once more, not a second time from the box the click has just left.
+    open(2);
+    choose(10);
+    QLineEdit* port = box("txtPortAddr");
+    type(port, "70000"); // five digits move on: the box is left
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "A valid Port Address is from 0 to 65535.");
+    ASSERT_TRUE(port->hasFocus());
+
+    click("cmdIPAdd");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[1].text, "A valid Port Address is from 0 to 65535.");
+    EXPECT_EQ(shown()[1].title, "Invalid Entry");
+    EXPECT_TRUE(port->hasFocus());
+    EXPECT_EQ(port->selectedText(), "70000");
+    EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM IP_Channel_Map"), 0);
+}
+
+TEST_F(MapEditorTest, ListsOfHundredsOfNumbersOpenAtAboutTwentyRows)
+{
+    open(1);
+    for (const char* name : {"cboMajor", "cboMinor", "cboPhysical", "cboIconNum"}) {
+        SCOPED_TRACE(name);
+        QComboBox* c = combo(name);
+        c->showPopup();
+        QCoreApplication::processEvents();
+        const QAbstractItemView* view = c->view();
+        ASSERT_TRUE(view->isVisible());
+        const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+        EXPECT_GE(rows, 18);
+        EXPECT_LE(rows, 21);
+        c->hidePopup();
+    }
+}

@@ -50,6 +50,8 @@ void fillMaps(Session& s)
         in.iconEntry = QString::number(icons[i]);
         in.attributes = {i % 4 == 3, true, i == 5};
         in.zones[static_cast<size_t>(i % 8)] = i % 3 == 0;
+        if (i == 2) // the widest restriction a list shows: zones 1 and 8
+            in.zones[0] = in.zones[7] = true;
         Add_Channel(s, MapKind::RF, Build_Row(s, MapKind::RF, in));
     }
     const char* const streams[] = {"Lobby Cam", "Pay Per View", "Guest Msgs", "Chapel", "Karaoke", "Fireplace"};
@@ -66,6 +68,7 @@ void fillMaps(Session& s)
         in.iconEntry = QString::number(streamIcons[i]);
         in.attributes = {i == 1, true, false};
         in.zones[3] = i == 4;
+        in.zones[0] = in.zones[7] = i == 2;
         Add_Channel(s, MapKind::IP, Build_Row(s, MapKind::IP, in));
     }
 }
@@ -100,7 +103,7 @@ TEST_F(Screenshots, DISABLED_ChannelMapWindows)
     saveShot(main, "channel-map-ip.png");
 
     main->findChild<QTabWidget*>("tabMaps")->setCurrentIndex(0);
-    s().maps.Current_Logical = "4";
+    s().maps.Current_Logical = "4"; // restricted to zones 1 and 8
     QTest::mouseClick(main->findChild<QPushButton*>("cmdRFEdit_Map"), Qt::LeftButton);
     MapEditorWindow* ed = main->editor();
     ASSERT_NE(ed, nullptr);

@@ -4,7 +4,9 @@
 #include "configlist/ConfigList.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "format/ChannelFields.h"
+#include "installer/WorkingProfile.h"
 #include "installer/WorkingStore.h"
+#include "installer/ui/InstallerWindow.h"
 #include "shell/ui/Shell.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -34,6 +37,7 @@ using tavro::test::AppFolder;
 using tavro::test::exec;
 using tavro::test::scalar;
 using tavro::test::scalarText;
+using tavro::test::trigger;
 
 namespace {
 
@@ -647,9 +651,211 @@ TEST_F(FileManagerTest, DISABLED_Screenshot)
     addProfile(3, 42, 12, 0);
     addProfile(6, 83, 1, 8); // the longest model name
     refresh();
+    // The longest delivered model name is the working profile's, next to a project name.
+    loadTemplate("North America", "083-001:");
+    s().project.Project_Title = "old site.rml";
+    s().project.Project_Current = true;
+    w->Update_Current_Labels();
     clickItem("lvwConfigList", "Z2 ");
     auto* models = get<QComboBox>("cboDefaultTemplates");
     models->setCurrentIndex(models->findText("083-001: Ward Set Top Box with Panel"));
     w->show();
     tavro::test::saveShot(w, "file-manager.png");
+}
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// One active menu item of the working profile away from its default.
+void editProfile(Session& s)
+{
+    const int item = static_cast<int>(
+        scalar(s.paths.working, "SELECT min(MenuNum) FROM Install WHERE Iactive AND InsDefault BETWEEN 0 AND 254"));
+    const int value = static_cast<int>(scalar(s.paths.working, "SELECT InsDefault FROM Install WHERE MenuNum = " +
+                                                                   std::to_string(item)));
+    ASSERT_TRUE(Save_Item_Value(s, item, value + 1));
+}
+
+} // namespace
+
+TEST_F(FileManagerTest, EnterPressesOpenUnlessAButtonHasTheFocus)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto enter = [&](QWidget* focus) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+    };
+    // From a list, a drop-down list or the window: the open dialog (cancelled here).
+    for (const char* name : {"lvwTLXFile", "cboRegion", "cboDefaultTemplates"}) {
+        SCOPED_TRACE(name);
+        app.prompter().files = {QString()};
+        const size_t before = app.prompter().fileDialogs.size();
+        enter(get<QWidget>(name));
+        ASSERT_EQ(app.prompter().fileDialogs.size(), before + 1);
+        EXPECT_TRUE(app.prompter().fileDialogs.back().startsWith("Open | "));
+    }
+    // A button that has the focus takes its own Enter: ">>" moves the map, nothing is opened.
+    exec(s().paths.working, "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, "
+                            "RestrictZones) VALUES (2, 12, 12, 0, 'News', 255, '', 'O', '')");
+    s().store.RF_Present = true;
+    s().store.RF_Count = 1;
+    w->Update_Current_Labels();
+    const size_t dialogs = app.prompter().fileDialogs.size();
+    enter(get<QWidget>("cmdChannel_Map_RT_Arrows"));
+    EXPECT_EQ(app.prompter().fileDialogs.size(), dialogs);
+    EXPECT_EQ(texts("lvwConfigList"), QStringList{"1 Mapped RF Channels"});
+}
+
+TEST_F(FileManagerTest, NewAndLoadAskFirstOnlyWhenTheWorkingDataHoldChangesNotInTheList)
+{
+    auto& shown = app.prompter().shown;
+    const QString loadQuestion = "These hold changes that are not in the TAVRO Configuration List:\n\n"
+                                 "the Installer Menu settings of %1\n\n"
+                                 "Loading the template replaces them. Do you want to discard the changes?";
+
+    // A template just loaded is nothing to lose: Load over it and New act at once.
+    loadTemplate("North America", "083-001:");
+    loadTemplate("North America", "094-001:");
+    ASSERT_TRUE(s().profile.Install_Loaded);
+    trigger(w, "MnuNew");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(s().profile.Install_Loaded);
+
+    // An edited profile: Load asks, naming it; No keeps the profile and the model chosen.
+    loadTemplate("North America", "083-001:");
+    editProfile(s());
+    w->Update_Current_Labels();
+    const QString model = s().profile.Model_Text;
+    app.prompter().answers = {Answer::No};
+    loadTemplate("North America", "094-001:");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Discard Changes?");
+    EXPECT_EQ(shown[0].text, loadQuestion.arg(model));
+    EXPECT_EQ(shown[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(s().profile.ChassisID, 83);
+    EXPECT_TRUE(get<QComboBox>("cboDefaultTemplates")->currentText().startsWith("094-001:"));
+
+    // Once in the list it is not lost; edited again, it is.
+    click("cmdInstall_RT_Arrows");
+    shown.clear();
+    trigger(w, "MnuNew");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(s().profile.Install_Loaded);
+    doubleClickItem("lvwConfigList", clickItem("lvwConfigList", "Z0 "));
+    ASSERT_EQ(s().profile.ChassisID, 83);
+    loadTemplate("North America", "094-001:"); // the list's profile made working again: nothing lost
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(s().profile.ChassisID, 94);
+
+    // Maps and profile not in the list: New names both; Yes clears them.
+    editProfile(s());
+    exec(s().paths.working, "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, "
+                            "RestrictZones) VALUES (2, 12, 12, 0, 'News', 255, '', 'O', ''), (3, 13, 13, 0, 'Films', 255, "
+                            "'', 'O', '')");
+    s().store.RF_Present = true;
+    s().store.RF_Count = 2;
+    w->Update_Current_Labels();
+    const QString both = "These hold changes that are not in the TAVRO Configuration List:\n\n"
+                         "the RF Channel Map (2 channels)\nthe Installer Menu settings of " +
+                         s().profile.Model_Text + "\n\nNew clears them. Do you want to discard the changes?";
+
+    // The Installer Menu window's New asks the same; No keeps everything.
+    trigger(w, "MnuInstall");
+    ASSERT_NE(shell->installer(), nullptr);
+    app.prompter().answers = {Answer::No};
+    trigger(shell->installer(), "MnuNew");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, both);
+    EXPECT_EQ(s().store.RF_Count, 2);
+    EXPECT_TRUE(s().profile.Install_Loaded);
+
+    trigger(shell->installer(), "MnuFileMgr");
+    app.prompter().answers = {Answer::Yes};
+    trigger(shell->fileManager(), "MnuNew");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, both);
+    EXPECT_EQ(s().store.RF_Count, 0);
+    EXPECT_FALSE(s().profile.Install_Loaded);
+}
+
+TEST_F(FileManagerTest, FileDialogsStartWhereTheUserLastWasForTheirKindOfFile)
+{
+    const QString tlxFolder = QDir(app.dir()).filePath("TLX");
+    const QString sets = QDir(app.dir()).filePath("sets");
+    writeFile(sets + "/lobby.tlx", QByteArray::fromHex("544C58000001 00FFFF").replace(' ', ""));
+    const auto folderOf = [&](size_t dialog) { return app.prompter().fileDialogs[dialog].section(" | ", 1, 1); };
+    const auto filterOf = [&](size_t dialog) { return app.prompter().fileDialogs[dialog].section(" | ", 2, 2); };
+
+    // The first time: the TLX folder, for TLX files and project files alike.
+    app.prompter().files = {sets + "/lobby.tlx"};
+    click("cmdOpen_TLX");
+    EXPECT_EQ(folderOf(0), tlxFolder);
+    EXPECT_EQ(texts("lvwTLXFile"), QStringList{"Zero Mapped Channels"});
+    app.prompter().files = {QString()};
+    trigger(w, "MnuOpen");
+    EXPECT_EQ(folderOf(1), tlxFolder);
+    // The two kinds tell themselves apart.
+    EXPECT_EQ(filterOf(0), "TAVRO Configuration File (*.tlx)");
+    EXPECT_EQ(filterOf(1), "TAVRO Project File (*.rml)");
+
+    // Then where the last TLX file was opened, for opening and saving, kept in the settings;
+    // project files keep their own folder.
+    app.prompter().files = {QString()};
+    click("cmdOpen_TLX");
+    EXPECT_EQ(folderOf(2), sets);
+    app.prompter().answers = {Answer::Yes};
+    app.prompter().files = {QString()};
+    click("cmdSave_List");
+    EXPECT_EQ(folderOf(3), sets);
+    app.prompter().files = {QString()};
+    trigger(w, "MnuOpen");
+    EXPECT_EQ(folderOf(4), tlxFolder);
+    settings->sync();
+    EXPECT_EQ(QSettings(app.dir() + "/settings.ini", QSettings::IniFormat).value("Folders/TLX").toString(), sets);
+
+    // A folder that has gone: the TLX folder again.
+    QDir(sets).removeRecursively();
+    app.prompter().files = {QString()};
+    click("cmdOpen_TLX");
+    EXPECT_EQ(folderOf(5), tlxFolder);
+}
+
+TEST_F(FileManagerTest, ARefusedFileKeepsTheFileOpenBeforeAndAnEmptyFileSaysItHoldsNoItems)
+{
+    const QString tlx = QDir(app.dir()).filePath("TLX");
+    writeFile(tlx + "/good.tlx", QByteArray::fromHex("544C58000001 00FFFF").replace(' ', ""));
+    writeFile(tlx + "/bad.tlx", QByteArray::fromHex("544C58000001 00FFFE").replace(' ', "")); // wrong checksum
+    writeFile(tlx + "/empty.tlx", "TLX");
+    auto* contents = get<QTreeWidget>("lvwTLXFile");
+
+    app.prompter().files = {tlx + "/good.tlx"};
+    click("cmdOpen_TLX");
+    ASSERT_EQ(texts("lvwTLXFile"), QStringList{"Zero Mapped Channels"});
+
+    app.prompter().files = {tlx + "/bad.tlx"};
+    click("cmdOpen_TLX");
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].title, "Corrupted File");
+    EXPECT_EQ(texts("lvwTLXFile"), QStringList{"Zero Mapped Channels"});
+    EXPECT_EQ(contents->headerItem()->text(0), "good.tlx");
+    EXPECT_EQ(s().tlx.TLX_File_Name, "good.tlx");
+    EXPECT_EQ(s().tlx.Packet_Count, 1); // its packets can still be copied
+    EXPECT_TRUE(get<QPushButton>("cmdCopy_All")->isEnabled());
+
+    app.prompter().files = {tlx + "/empty.tlx"};
+    click("cmdOpen_TLX");
+    ASSERT_EQ(app.prompter().shown.size(), 2u);
+    EXPECT_EQ(app.prompter().shown[1].text, "The TLX file empty.tlx holds no items.");
+    EXPECT_EQ(app.prompter().shown[1].icon, Icon::Information);
+    EXPECT_TRUE(texts("lvwTLXFile").isEmpty());
+    EXPECT_FALSE(get<QPushButton>("cmdCopy_All")->isEnabled());
 }

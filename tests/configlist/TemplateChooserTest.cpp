@@ -1,5 +1,6 @@
 // The template chooser's model list and the reading back of an entry.
 #include "configlist/TemplateChooser.h"
+#include "installer/ChassisTemplates.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,21 @@ TEST(TemplateEntries, RegionRowsOfTheDefaultListHighestFirst)
     EXPECT_EQ(Template_Entries(s, 1), (QStringList{"Select Model", "120-002: Palace"}));
 }
 
-TEST(TemplateEntries, DeliveredDataOffersModelsInBothRegions)
+TEST(TemplateEntries, DeliveredDataOffersModelsInBothRegionsEachWithItsTemplate)
 {
+    // Every model offered can be loaded: the lookup Load makes finds an Installer Menu
+    // template table for it (a chassis without one would be reported as not registered).
     AppFolder app;
     for (int region : {0, 1}) {
         const QStringList entries = Template_Entries(app.session(), region);
         ASSERT_GT(entries.size(), 1) << region;
-        for (const QString& e : entries.mid(1))
-            EXPECT_TRUE(Parse_Template_Entry(e).has_value()) << e.toStdString();
+        for (const QString& e : entries.mid(1)) {
+            const auto model = Parse_Template_Entry(e);
+            ASSERT_TRUE(model.has_value()) << e.toStdString();
+            const ModelTemplates m = Find_Model_Templates(app.session(), model->chassis, model->version);
+            EXPECT_TRUE(m.listed) << e.toStdString();
+            EXPECT_FALSE(m.imTemplate.isEmpty()) << e.toStdString();
+        }
     }
 }
 

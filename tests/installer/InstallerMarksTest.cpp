@@ -182,7 +182,9 @@ TEST_F(MarksTest, NewEmptiesTheWindowAndTheMenuCheckFollowsTheRunWideValue)
     s().profile.Mark_Non_Default = false;
     auto* mnuNew = win->findChild<QAction*>("MnuNew");
     ASSERT_TRUE(mnuNew->isEnabled());
+    app.prompter().answers = {Answer::Yes}; // the edited profile is not in the list: New asks first
     mnuNew->trigger();
+    EXPECT_EQ(app.prompter().shown.size(), 1u);
     EXPECT_FALSE(win->findChild<QAction*>("MnuMarkNonDefault")->isChecked());
     EXPECT_FALSE(win->control("fraMenuItem(3)")->isEnabled());
     EXPECT_FALSE(marked(3));

@@ -314,7 +314,7 @@ TEST_F(ProjectFileTest, APipeIsNotReadAsAProject)
                                       "database.\r\nNothing was imported."));
 }
 
-TEST_F(ProjectFileTest, OpenAsksForTheFileInTheApplicationFolder)
+TEST_F(ProjectFileTest, OpenAsksForTheFileStartingInTheTLXFolder)
 {
     app.prompter().files = {""};
     workingState();
@@ -323,7 +323,7 @@ TEST_F(ProjectFileTest, OpenAsksForTheFileInTheApplicationFolder)
     EXPECT_FALSE(cancelled.chosen);
     EXPECT_EQ(tavro::test::databaseDump(s().paths.working), before);
     ASSERT_EQ(app.prompter().fileDialogs.size(), 1u);
-    EXPECT_EQ(app.prompter().fileDialogs[0], "Open | " + s().paths.appDir + " | TAVRO Configuration File (*.rml)");
+    EXPECT_EQ(app.prompter().fileDialogs[0], "Open | " + s().paths.appDir + "/TLX | TAVRO Project File (*.rml)");
 
     app.prompter().files = {project("chosen.rml", kChannels + rawTable(38, 0, 42, 11) + kInstall)};
     const ProjectOpenResult opened = Open_RML(s());

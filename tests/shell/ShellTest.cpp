@@ -1,6 +1,9 @@
 // Start-up, hand-over between the main windows, About and the exit question, driven
 // through the windows' menus and the scripted prompter.
 #include "channelmap/ui/ChannelMapWindow.h"
+#include "channelmap/ui/IconWindow.h"
+#include "channelmap/ui/MapEditorWindow.h"
+#include "channelmap/ui/ReportPreview.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/ui/QtPrompter.h"
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -244,7 +248,7 @@ TEST_F(ShellTest, EveryMainWindowCarriesItsMenusInTheirOrder)
                                       "    MnuMarkNonDefault Mark when NOT the default [] (check)", "  MnuAbout About []"}));
 }
 
-TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfile)
+TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfileAndAsksBeforeLosingOne)
 {
     start();
     trigger(shell->fileManager(), "MnuChannelMap");
@@ -266,6 +270,19 @@ TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfile)
     ASSERT_EQ(ip->topLevelItemCount(), 1);
     EXPECT_EQ(ip->topLevelItem(0)->text(6), "News");
 
+    // The IP map is not in the configuration list: New asks first, naming it; No keeps it.
+    app.prompter().answers = {Answer::No};
+    mnuNew->trigger();
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].title, "Discard Changes?");
+    EXPECT_EQ(app.prompter().shown[0].text, "These hold changes that are not in the TAVRO Configuration List:\n\n"
+                                            "the IP Channel Map (1 channel)\n\n"
+                                            "New clears them. Do you want to discard the changes?");
+    EXPECT_EQ(app.prompter().shown[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(ip->topLevelItemCount(), 1);
+    EXPECT_EQ(s().store.IP_Count, 1);
+
+    app.prompter().answers = {Answer::Yes};
     mnuNew->trigger();
     EXPECT_EQ(ip->topLevelItemCount(), 0);
     EXPECT_FALSE(ip->isEnabled());
@@ -390,16 +407,21 @@ TEST_F(ShellTest, FileOpenOfEveryMainWindowImportsAProjectAndRefreshesLabels)
     EXPECT_EQ(shell->fileManager()->findChild<QLabel*>("lblRFChannelEntries")->text(), "2");
     ASSERT_EQ(app.prompter().fileDialogs.size(), 1u);
     EXPECT_TRUE(app.prompter().fileDialogs[0].contains(app.dir()));
-    EXPECT_TRUE(app.prompter().fileDialogs[0].contains("TAVRO Configuration File (*.rml)"));
+    EXPECT_TRUE(app.prompter().fileDialogs[0].contains("TAVRO Project File (*.rml)"));
 
     trigger(shell->fileManager(), "MnuChannelMap");
     auto* rf = shell->channelMap()->findChild<QTreeWidget*>("lvwRFChannelMap");
     ASSERT_EQ(rf->topLevelItemCount(), 2);
     EXPECT_EQ(rf->topLevelItem(0)->text(0), "3"); // ascending logical order
 
-    // From the channel-map window: New empties, Open brings the project back.
+    // From the channel-map window: New empties (after asking, since the project's map is not
+    // in the configuration list), Open brings the project back.
+    app.prompter().answers = {Answer::Yes};
     trigger(shell->channelMap(), "MnuNew");
     EXPECT_EQ(rf->topLevelItemCount(), 0);
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].title, "Discard Changes?");
+    app.prompter().shown.clear();
     app.prompter().files = {project};
     trigger(shell->channelMap(), "MnuOpen");
     EXPECT_EQ(rf->topLevelItemCount(), 2);
@@ -429,6 +451,53 @@ TEST(QtPrompterTest, SaveDialogAddsTheFilterExtension)
     });
     const QString chosen = prompter.saveFileName("Save", dir.path(), "TAVRO Configuration File (*.tlx)");
     EXPECT_EQ(QFileInfo(chosen).fileName(), "lobby.tlx");
+}
+
+TEST(QtPrompterTest, AMessageBoxIsWideEnoughForItsTitle)
+{
+    QMessageBox box;
+    box.setWindowTitle("Filename Already Exists");
+    box.setText("No?");
+    box.setStandardButtons(QMessageBox::Ok);
+    Widen_For_Title(box);
+    QFont bold = box.font();
+    bold.setBold(true);
+    EXPECT_GE(box.sizeHint().width(), QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100);
+}
+
+TEST_F(ShellTest, EveryWindowFitsA1024By768ScreenWithATaskBar)
+{
+    // The room a window's client area has on 1024 x 768 with a 40-pixel task bar, a title
+    // bar and borders.
+    const QSize room(1024 - 8, 768 - 40 - 32 - 8);
+    start();
+    exec(s().paths.working, "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, "
+                            "RestrictZones) VALUES (2, 12, 12, 0, 'News', 255, '', 'O', '1 _ _ _ _ _ _ 8')");
+    s().store.RF_Present = true;
+    s().store.RF_Count = 1;
+    const auto fits = [&](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        for (const QSize& least : {w->minimumSizeHint(), w->minimumSize()}) {
+            EXPECT_LE(least.width(), room.width());
+            EXPECT_LE(least.height(), room.height());
+        }
+    };
+    fits(shell->fileManager());
+    trigger(shell->fileManager(), "MnuInstall");
+    fits(shell->installer());
+    trigger(shell->installer(), "MnuChannelMap");
+    ChannelMapWindow* main = shell->channelMap();
+    fits(main);
+    tavro::test::mouseClick(main, "cmdRFEdit_Map");
+    fits(main->editor());
+    tavro::test::mouseClick(main->editor(), "cmdIcon");
+    fits(main->editor()->findChild<IconWindow*>("frmIcon"));
+    main->editor()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tavro::test::mouseClick(main, "cmdRFPrint");
+    fits(main->reportPreview());
+    main->reportPreview()->close();
 }
 
 // Pictures of the About box and the Installer Menu window, for looking at them as a user

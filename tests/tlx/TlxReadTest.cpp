@@ -260,4 +260,16 @@ TEST_F(ReadTest, OpenReadsChecksAndNamesTheFile)
     New_TLX_File(s);
     EXPECT_EQ(s.tlx.TLX_File_Name, QString());
     EXPECT_TRUE(TLX_File_Contents(s).empty());
+
+    // The three letters and no packet: accepted, with the text that it holds no items.
+    const QString empty = QDir(app.dir()).filePath(QStringLiteral("empty.tlx"));
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("TLX");
+    }
+    o = Open_TLX_File(s, empty);
+    EXPECT_EQ(o.status, TlxOpen::Empty);
+    EXPECT_EQ(o.report.text, QStringLiteral("The TLX file empty.tlx holds no items."));
+    EXPECT_EQ(s.tlx.Packet_Count, 0);
 }

@@ -11,14 +11,12 @@
 #include "installer/WorkingStore.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -50,11 +48,7 @@ ChannelMapWindow::ChannelMapWindow(Session& s, Navigator& nav) : s_(s), nav_(nav
     tabMaps_->addTab(buildMapFrame(MapKind::IP), QStringLiteral("IP Channel Map"));
     layout->addWidget(tabMaps_);
 
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(newLabel(central, QStringLiteral("lblRMLFile"), QStringLiteral("TAVRO File:")));
-    lblRMLFileText_ = newLabel(central, QStringLiteral("lblRMLFileText"), QString());
-    fileRow->addWidget(lblRMLFileText_, 1);
-    layout->addLayout(fileRow);
+    layout->addLayout(projectFileRow(central, lblRMLFileText_));
 
     // The status bar sits in a frame that is never shown.
     auto* hidden = new QFrame(central);
@@ -65,17 +59,13 @@ ChannelMapWindow::ChannelMapWindow(Session& s, Navigator& nav) : s_(s), nav_(nav
     status->addWidget(statusSettings_);
     hidden->setVisible(false);
 
-    // Enter activates the IP frame's "Edit/Add Map" whichever tab is shown (a button that
-    // has the focus takes its own Enter).
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), this);
-        enter->setContext(Qt::WindowShortcut);
-        connect(enter, &QShortcut::activated, this, &ChannelMapWindow::Enter_Pressed);
-    }
+    // Enter activates the IP frame's "Edit/Add Map" whichever tab is shown.
+    pressOnEnter(this, cmdIPEdit_Map_);
 
     setCentralWidget(central);
-    resize(sizeHint().expandedTo(QSize(860, 520)));
-    centreOnScreen(this);
+    // Wide enough for every column of the lists where the screen allows; on a narrower
+    // screen the lists scroll sideways.
+    fitOnScreen(this, sizeHint().expandedTo(QSize(Map_List_Width(lvwRFChannelMap_) + 60, 520)));
 }
 
 ChannelMapWindow::~ChannelMapWindow()
@@ -103,8 +93,7 @@ QWidget* ChannelMapWindow::buildMapFrame(MapKind kind)
     auto* grid = new QGridLayout(frame);
 
     QTreeWidget* lvw = New_Map_List(frame, rf ? QStringLiteral("lvwRFChannelMap") : QStringLiteral("lvwIPChannelMap"), kind);
-    lvw->setMinimumHeight(300);
-    lvw->setMinimumWidth(Map_List_Width(lvw));
+    lvw->setMinimumHeight(200);
     grid->addWidget(lvw, 0, 0, 1, 4);
 
     QPushButton* edit = newButton(frame, rf ? QStringLiteral("cmdRFEdit_Map") : QStringLiteral("cmdIPEdit_Map"),
@@ -219,6 +208,8 @@ void ChannelMapWindow::Show_Working_Maps()
 
 void ChannelMapWindow::File_New()
 {
+    if (!May_Clear_Working_Data(s_, Clearing::WorkingStore))
+        return;
     Reset_All(s_);
     Show_Working_Maps();
 }
@@ -295,15 +286,6 @@ void ChannelMapWindow::Print_Map(MapKind kind)
     });
     report_->show();
     hide();
-}
-
-void ChannelMapWindow::Enter_Pressed()
-{
-    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); focused && focused->window() == this) {
-        focused->click();
-        return;
-    }
-    cmdIPEdit_Map_->click();
 }
 
 void ChannelMapWindow::closeEvent(QCloseEvent* e)

@@ -56,7 +56,6 @@ private:
     void Show_Editor();
     void Editor_Closed(int tab);
     void Print_Map(MapKind kind);
-    void Enter_Pressed();
 
     QTreeWidget* list(MapKind kind) const { return kind == MapKind::RF ? lvwRFChannelMap_ : lvwIPChannelMap_; }
     bool& clicked(MapKind kind);

@@ -58,8 +58,7 @@ IconWindow::IconWindow(Session& s, MapEditorWindow& editor) : QWidget(&editor, Q
     connect(cmdExit, &QPushButton::clicked, this, [this] { Exit(); });
 
     Tree_View_Load();
-    resize(380, 560);
-    centreOnScreen(this);
+    fitOnScreen(this, QSize(380, 560));
 }
 
 void IconWindow::Tree_View_Load()

@@ -51,7 +51,7 @@ QComboBox* numberList(QWidget* parent, const char* name, int first, int last)
     for (int i = first; i <= last; ++i)
         entries << QString::number(i);
     box->addItems(entries);
-    box->setMaxVisibleItems(16);
+    openAsList(box);
     box->setMinimumContentsLength(4);
     return box;
 }
@@ -106,8 +106,10 @@ MapEditorWindow::MapEditorWindow(Session& s, int tab, QWidget* parent) : QWidget
     selectionLive_ = true;
     lstLogical_->scrollToItem(lstLogical_->currentItem(), QAbstractItemView::PositionAtCenter);
 
-    resize(sizeHint().expandedTo(QSize(960, 700)));
-    centreOnScreen(this);
+    // Wide enough for every column of the lists where the screen allows; on a narrower
+    // screen the lists scroll sideways.
+    const int listsWidth = Map_List_Width(side(MapKind::RF).list) + 2 * side(MapKind::RF).add->sizeHint().width();
+    fitOnScreen(this, sizeHint().expandedTo(QSize(listsWidth, 640)));
 }
 
 MapEditorWindow::~MapEditorWindow() = default;
@@ -257,7 +259,7 @@ QWidget* MapEditorWindow::buildLabelAndIcon()
     auto* iv = new QGridLayout(fraIcon);
     cboIconNum_ = newDropDown(fraIcon, QStringLiteral("cboIconNum"));
     cboIconNum_->setToolTip(QStringLiteral("Retrieve a channel ICON by selecting its number"));
-    cboIconNum_->setMaxVisibleItems(16);
+    openAsList(cboIconNum_);
     cmdIcon_ = newButton(fraIcon, QStringLiteral("cmdIcon"), QStringLiteral("Lookup by Name"),
                          QStringLiteral("Retrieve a channel ICON by locating it in the alphabetical list by its name"));
     txtIcon_ = new QLineEdit(fraIcon);
@@ -329,7 +331,6 @@ QWidget* MapEditorWindow::buildSide(MapKind kind)
                         rf ? QStringLiteral("RF Channel Map") : QStringLiteral("IP Channel Map"));
     auto* grid = new QGridLayout(sd.frame);
     sd.list = New_Map_List(sd.frame, rf ? QStringLiteral("lvwRFEditorMap") : QStringLiteral("lvwIPEditorMap"), kind);
-    sd.list->setMinimumWidth(Map_List_Width(sd.list));
     sd.edit = newButton(sd.frame, QStringLiteral("cmd%1Edit").arg(map), QStringLiteral("&Update"),
                         QStringLiteral("Update the defining elements of a Logical channel in the TAVRO %1 Channel Map").arg(map));
     sd.add = newButton(sd.frame, QStringLiteral("cmd%1Add").arg(map), QStringLiteral("&Add"),
@@ -860,8 +861,9 @@ void MapEditorWindow::Number_Left(NumberBox* box, Qt::FocusReason reason)
         return;
     // Checked once the focus has settled, so that the message does not interrupt the move.
     QPointer<NumberBox> target(box);
+    pendingChecks_.append(target);
     QTimer::singleShot(0, this, [this, target] {
-        if (target)
+        if (pendingChecks_.removeOne(target) && target)
             Check_Number_Box(target);
     });
 }
@@ -878,6 +880,7 @@ void MapEditorWindow::Check_Number_Box(NumberBox* box)
 
 void MapEditorWindow::Refuse_Number(NumberBox* box, const QString& message)
 {
+    pendingChecks_.clear();
     s_.ui->message(message, kInvalidEntry, Buttons::Ok, Icon::Warning);
     returningFocus_ = true;
     box->setFocus(Qt::OtherFocusReason);

@@ -131,6 +131,9 @@ private:
     bool controlsShown_ = false; // the input controls already show the selected row
     bool returningFocus_ = false;
     int guardDepth_ = 0;
+    // Boxes left whose check waits for the focus to settle. A refusal clears them: one fault,
+    // one message, even when Add checks the box the focus has just left.
+    QList<QPointer<NumberBox>> pendingChecks_;
 
     QListWidget* lstLogical_ = nullptr;
     QCheckBox* chkAutoIncrement_ = nullptr;

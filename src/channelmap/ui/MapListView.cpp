@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace tavro {
@@ -34,6 +35,17 @@ const std::vector<Column>& columnsOf(MapKind kind)
     return kind == MapKind::RF ? kRFColumns : kIPColumns;
 }
 
+// Rows a little taller than the font: the underscores of a zone restriction sit below the
+// baseline and would otherwise fall outside a selected row's highlight.
+class MapRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
+    }
+};
+
 } // namespace
 
 QTreeWidget* New_Map_List(QWidget* parent, const QString& objectName, MapKind kind)
@@ -47,6 +59,7 @@ QTreeWidget* New_Map_List(QWidget* parent, const QString& objectName, MapKind ki
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsMovable(false);
+    list->setItemDelegate(new MapRowDelegate(list));
     Set_Map_Columns(list, kind);
     return list;
 }
@@ -66,6 +79,13 @@ void Set_Map_Columns(QTreeWidget* list, MapKind kind)
         list->setColumnWidth(i, std::max(cols[static_cast<size_t>(i)].width, fm.horizontalAdvance(headings[i]) + 14));
         list->headerItem()->setTextAlignment(i, cols[static_cast<size_t>(i)].align);
     }
+    // The zone restrictions show whole in the list's own font: all eight places, digits or
+    // underscores, however wide the font draws them.
+    const QFontMetrics cells(list->font());
+    const int zones = std::max(cells.horizontalAdvance(QStringLiteral("1 2 3 4 5 6 7 8")),
+                               cells.horizontalAdvance(QStringLiteral("_ _ _ _ _ _ _ _")));
+    const int last = static_cast<int>(cols.size()) - 1;
+    list->setColumnWidth(last, std::max(list->columnWidth(last), zones + 16));
 }
 
 void Fill_Map_List(QTreeWidget* list, MapKind kind, const std::vector<ChannelRow>& rows)
@@ -78,6 +98,10 @@ void Fill_Map_List(QTreeWidget* list, MapKind kind, const std::vector<ChannelRow
         auto* item = new QTreeWidgetItem(Cell_Texts(kind, r));
         for (int i = 0; i < static_cast<int>(cols.size()); ++i)
             item->setTextAlignment(i, cols[static_cast<size_t>(i)].align);
+        // The restrictions, label and icon text whole, should a narrow column cut them.
+        const int last = static_cast<int>(cols.size()) - 1;
+        for (int i : {last - 3, last - 2, last})
+            item->setToolTip(i, item->text(i));
         items.append(item);
     }
     list->addTopLevelItems(items);

@@ -211,8 +211,7 @@ ReportPreview::ReportPreview(Session& s, MapKind kind, QWidget* parent) : QPrint
     connect(this, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { Paint_Report(target, doc_, QDate::currentDate()); });
 
-    resize(900, 720);
-    centreOnScreen(this);
+    fitOnScreen(this, QSize(900, 720));
 }
 
 } // namespace tavro

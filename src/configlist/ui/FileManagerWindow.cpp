@@ -50,6 +50,15 @@ QTreeWidget* listView(QWidget* parent, const char* name, const QString& tip)
     return l;
 }
 
+// An item of one of the lists. A text too long for the column is elided by the list; the
+// item's tooltip gives it whole, before the list's own tooltip.
+QTreeWidgetItem* listItem(QTreeWidget* list, const QString& text)
+{
+    auto* item = new QTreeWidgetItem(list, {text});
+    item->setToolTip(0, text + QStringLiteral("\n\n") + list->toolTip());
+    return item;
+}
+
 } // namespace
 
 FileManagerWindow::FileManagerWindow(Session& s, Navigator& nav) : s_(s), nav_(nav)
@@ -58,7 +67,7 @@ FileManagerWindow::FileManagerWindow(Session& s, Navigator& nav) : s_(s), nav_(n
     setObjectName(QStringLiteral("frmFileMgr"));
     setWindowTitle(QStringLiteral("TAVRO File Manager"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
     buildMenus();
 
@@ -66,18 +75,19 @@ FileManagerWindow::FileManagerWindow(Session& s, Navigator& nav) : s_(s), nav_(n
     auto* grid = new QGridLayout(central);
     grid->setHorizontalSpacing(12);
 
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(newLabel(central, "lblRMLFile", QStringLiteral("TAVRO File:")));
-    lblRMLFileText_ = newLabel(central, "lblRMLFileText", QString());
-    fileRow->addWidget(lblRMLFileText_, 1);
-    grid->addLayout(fileRow, 0, 0, 1, 3);
+    grid->addLayout(projectFileRow(central, lblRMLFileText_), 0, 0, 1, 3);
 
-    auto* left = new QVBoxLayout;
+    // The working state keeps its width whatever model is loaded: a long model text is
+    // elided, not allowed to push the lists aside.
+    auto* leftPanel = new QWidget(central);
+    auto* left = new QVBoxLayout(leftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(buildChannelMapFrame());
     left->addWidget(buildInstallerFrame());
     left->addWidget(buildTemplateFrame());
     left->addStretch();
-    grid->addLayout(left, 1, 0);
+    leftPanel->setFixedWidth(std::max(leftPanel->minimumSizeHint().width(), fontMetrics().averageCharWidth() * 58));
+    grid->addWidget(leftPanel, 1, 0);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(buildConfigList(), 3);
@@ -89,8 +99,9 @@ FileManagerWindow::FileManagerWindow(Session& s, Navigator& nav) : s_(s), nav_(n
     grid->setColumnStretch(2, 1);
 
     setCentralWidget(central);
-    setFixedSize(QSize(1040, 600));
-    centreOnScreen(this);
+    setTabOrder();
+    pressOnEnter(this, cmdOpen_TLX_);
+    fitOnScreen(this, QSize(1016, 600));
     connectControls();
 
     // Loading the window: regions (which fill the model list), the profile's zone, the
@@ -115,6 +126,8 @@ void FileManagerWindow::buildMenus()
     const MainMenus menus = Build_Main_Menus(this, MainWindow::FileManager, nav_);
     mnuNew_ = menus.New;
     connect(mnuNew_, &QAction::triggered, this, [this] {
+        if (!May_Clear_Working_Data(s_, Clearing::WorkingStore))
+            return;
         Reset_All(s_);
         Update_Current_Labels();
     });
@@ -166,20 +179,21 @@ QGroupBox* FileManagerWindow::buildInstallerFrame()
     frame->setObjectName(QStringLiteral("fraInstallerMenu"));
     auto* grid = new QGridLayout(frame);
     grid->addWidget(newLabel(frame, "lblTAVROIMS", QStringLiteral("TAVRO Installer Menu Settings")), 0, 0, 1, 2);
-    lblInstall_ = newLabel(frame, "lblInstall", QString(),
-                           QStringLiteral("Current TAVRO Installer Menu settings.  Double click to view and edit in the TAVRO "
-                                          "Installer Menu Configuration Utility"));
-    lblInstall_->setWordWrap(true);
-    lblInstall_->setMinimumHeight(36);
+    lblInstall_ = new ElidedLabel(frame);
+    lblInstall_->setObjectName(QStringLiteral("lblInstall"));
+    lblInstall_->setOwnToolTip(QStringLiteral("Current TAVRO Installer Menu settings.  Double click to view and edit in the "
+                                              "TAVRO Installer Menu Configuration Utility"));
+    lblInstall_->setMinimumHeight(28);
     lblInstall_->setFrameShape(QFrame::StyledPanel);
-    grid->addWidget(lblInstall_, 1, 0, 1, 2);
+    // The model and its count take the frame's whole width.
+    grid->addWidget(lblInstall_, 1, 0, 1, 3);
     lblIMZone_ = newLabel(frame, "lblIMZone", QStringLiteral("Zone"));
     cboIMZone_ = zoneList(frame, "cboIMZone");
     auto* zoneRow = new QHBoxLayout;
     zoneRow->addWidget(lblIMZone_);
     zoneRow->addWidget(cboIMZone_);
     zoneRow->addStretch();
-    grid->addLayout(zoneRow, 2, 0, 1, 2);
+    grid->addLayout(zoneRow, 2, 0, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
 
     cmdInstall_RT_Arrows_ = newButton(frame, "cmdInstall_RT_Arrows", QStringLiteral(">>"),
@@ -193,7 +207,7 @@ QGroupBox* FileManagerWindow::buildInstallerFrame()
     auto* arrows = new QVBoxLayout;
     arrows->addWidget(cmdInstall_RT_Arrows_);
     arrows->addWidget(cmdInstall_LT_Arrows_);
-    grid->addLayout(arrows, 0, 2, 3, 1);
+    grid->addLayout(arrows, 2, 2);
     return frame;
 }
 
@@ -307,12 +321,27 @@ QGroupBox* FileManagerWindow::buildTLXFrame()
     return frame;
 }
 
+// The Tab key follows the layout: the left column top to bottom, then the middle, then the
+// right.
+void FileManagerWindow::setTabOrder()
+{
+    const QList<QWidget*> order{cmdChannel_Map_RT_Arrows_, cmdChannel_Map_LT_Arrows_, cmdInstall_RT_Arrows_,
+                                cmdInstall_LT_Arrows_,     cboIMZone_,                cboRegion_,
+                                cboDefaultTemplates_,      cmdDefault_,               lvwConfigList_,
+                                cboConfigZone_,            cmdConfig_Remove_Item_,    cmdClear_List_,
+                                cmdSave_List_,             lvwTVSetup_,               cboTVSetupZone_,
+                                cmdTVSetup_Remove_Item_,   cmdNew_TLX_,               cmdOpen_TLX_,
+                                lvwTLXFile_,               cmdCopy_All_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 // ---- wiring ----
 
 void FileManagerWindow::connectControls()
 {
     // Working-state labels open the windows on double click.
-    for (QLabel* l : {lblRFChannelEntries_, lblMappedRFCH_, lblIPChannelEntries_, lblMappedIPCH_, lblInstall_})
+    for (QLabel* l : {lblRFChannelEntries_, lblMappedRFCH_, lblIPChannelEntries_, lblMappedIPCH_, static_cast<QLabel*>(lblInstall_)})
         l->installEventFilter(this);
 
     connect(cmdChannel_Map_RT_Arrows_, &QPushButton::clicked, this, &FileManagerWindow::Maps_To_List);
@@ -401,7 +430,7 @@ void FileManagerWindow::Update_Current_Labels()
     filling_ = false;
 
     if (!s_.profile.Install_Loaded) {
-        lblInstall_->clear();
+        lblInstall_->setFullText({});
         cmdInstall_RT_Arrows_->setEnabled(false);
         cboIMZone_->setEnabled(false);
         lblIMZone_->setEnabled(false);
@@ -409,7 +438,7 @@ void FileManagerWindow::Update_Current_Labels()
     }
     mnuNew_->setEnabled(true);
     if (s_.profile.ChassisID == 0) {
-        lblInstall_->setText(s_.profile.Model_Text);
+        lblInstall_->setFullText(s_.profile.Model_Text);
         cmdInstall_RT_Arrows_->setEnabled(false);
         s_.ui->message(kNoChassisIdText, kNoChassisIdTitle, Buttons::Ok, Icon::Warning);
         return;
@@ -420,7 +449,7 @@ void FileManagerWindow::Update_Current_Labels()
         text += QStringLiteral(" (Items Default)");
     else
         text += QStringLiteral(" (%1 %2)").arg(count).arg(count == 1 ? QStringLiteral("Item Mod") : QStringLiteral("Items Mod"));
-    lblInstall_->setText(text);
+    lblInstall_->setFullText(text);
     const bool zoned = s_.profile.IMPacketType > 3;
     cboIMZone_->setEnabled(zoned);
     lblIMZone_->setEnabled(zoned);
@@ -493,6 +522,9 @@ void FileManagerWindow::Load_Template_Clicked()
     Deselect_Zone_Editing();
     if (cboDefaultTemplates_->currentIndex() <= 0)
         return;
+    // Refused: the model stays chosen.
+    if (!May_Clear_Working_Data(s_, Clearing::Profile))
+        return;
     const auto model = Parse_Template_Entry(cboDefaultTemplates_->currentText());
     cboDefaultTemplates_->setCurrentIndex(0);
     if (!model)
@@ -507,10 +539,8 @@ void FileManagerWindow::Load_Template_Clicked()
 void FileManagerWindow::LVW_ConfigList()
 {
     lvwConfigList_->clear();
-    for (const ListItemView& v : Config_List_Items(s_)) {
-        auto* item = new QTreeWidgetItem(lvwConfigList_, {v.text});
-        item->setData(0, Qt::UserRole, v.key);
-    }
+    for (const ListItemView& v : Config_List_Items(s_))
+        listItem(lvwConfigList_, v.text)->setData(0, Qt::UserRole, v.key);
     lvwConfigList_->setCurrentItem(nullptr);
     lvwConfigList_->clearSelection();
 }
@@ -518,10 +548,8 @@ void FileManagerWindow::LVW_ConfigList()
 void FileManagerWindow::LVW_TVSetup()
 {
     lvwTVSetup_->clear();
-    for (const ListItemView& v : Setup_List_Items(s_)) {
-        auto* item = new QTreeWidgetItem(lvwTVSetup_, {v.text});
-        item->setData(0, Qt::UserRole, v.key);
-    }
+    for (const ListItemView& v : Setup_List_Items(s_))
+        listItem(lvwTVSetup_, v.text)->setData(0, Qt::UserRole, v.key);
     lvwTVSetup_->setCurrentItem(nullptr);
     lvwTVSetup_->clearSelection();
 }
@@ -746,10 +774,8 @@ void FileManagerWindow::LVW_TLXFile()
 {
     lvwTLXFile_->clear();
     contents_ = TLX_File_Contents(s_);
-    for (size_t i = 0; i < contents_.size(); ++i) {
-        auto* item = new QTreeWidgetItem(lvwTLXFile_, {contents_[i].text});
-        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
-    }
+    for (size_t i = 0; i < contents_.size(); ++i)
+        listItem(lvwTLXFile_, contents_[i].text)->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     lvwTLXFile_->headerItem()->setText(0, s_.tlx.TLX_File_Name);
     const bool any = lvwTLXFile_->topLevelItemCount() > 0;
     cmdNew_TLX_->setEnabled(any);

@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 namespace tavro {
 
 class DropDownCombo;
+class ElidedLabel;
 class Navigator;
 struct Session;
 
@@ -82,6 +83,7 @@ private:
     QWidget* buildConfigList();
     QWidget* buildSetupList();
     QGroupBox* buildTLXFrame();
+    void setTabOrder();
 
     Session& s_;
     Navigator& nav_;
@@ -95,7 +97,7 @@ private:
     QLabel* lblMappedIPCH_ = nullptr;
     QPushButton* cmdChannel_Map_RT_Arrows_ = nullptr;
     QPushButton* cmdChannel_Map_LT_Arrows_ = nullptr;
-    QLabel* lblInstall_ = nullptr;
+    ElidedLabel* lblInstall_ = nullptr;
     QLabel* lblIMZone_ = nullptr;
     DropDownCombo* cboIMZone_ = nullptr;
     QPushButton* cmdInstall_RT_Arrows_ = nullptr;

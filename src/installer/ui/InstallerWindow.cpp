@@ -812,6 +812,8 @@ void InstallerWindow::Window_Start()
 
 void InstallerWindow::New_Profile()
 {
+    if (!May_Clear_Working_Data(s_, Clearing::WorkingStore))
+        return;
     Reset_All(s_);
     Reload_After_File_Command();
 }

@@ -4,14 +4,18 @@
 #include "kit/ui/Navigator.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace tavro {
 
@@ -35,6 +39,37 @@ Control* named(Control* c, const QString& name, const QString& tip)
         c->setToolTip(tip);
     return c;
 }
+
+// Presses the window's default button on an Enter that no control took.
+class EnterPresses final : public QObject {
+public:
+    EnterPresses(QWidget* window, QPushButton* button) : QObject(window), window_(window), button_(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        // A button that has the focus takes its own Enter.
+        if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); focused && focused->window() == window_) {
+            if (focused->isEnabled())
+                focused->click();
+            return true;
+        }
+        if (button_->isEnabled())
+            button_->click();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+    QPushButton* button_;
+};
 
 QMenu* addMenu(QMainWindow* window, const char* objectName, const QString& title)
 {
@@ -104,6 +139,100 @@ void centreOnScreen(QWidget* w)
     const QRect area = screen->availableGeometry();
     const QSize size = w->frameGeometry().size().isValid() ? w->frameGeometry().size() : w->sizeHint();
     w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void fitOnScreen(QWidget* w, QSize preferred)
+{
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    QSize size = preferred;
+    if (screen) {
+        // The frame is not known before the window is first shown: a title bar and borders
+        // of the style's size are allowed for.
+        const int border = 2 * std::max(4, w->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+        const int title = std::max(32, w->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        const QSize room = screen->availableGeometry().size() - QSize(border, border + title);
+        size = size.boundedTo(room);
+    }
+    w->resize(size.expandedTo(w->minimumSizeHint()));
+    centreOnScreen(w);
+}
+
+void pressOnEnter(QWidget* window, QPushButton* button)
+{
+    window->installEventFilter(new EnterPresses(window, button));
+}
+
+void openAsList(QComboBox* box, int rows)
+{
+    box->setMaxVisibleItems(rows);
+    // Styles that open a drop-down list as a menu over the screen ignore the row count.
+    box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+QHBoxLayout* projectFileRow(QWidget* parent, QLabel*& fileName)
+{
+    auto* row = new QHBoxLayout;
+    // An explicit gap: some styles put none between two labels.
+    row->setSpacing(6);
+    row->addWidget(newLabel(parent, QStringLiteral("lblRMLFile"), QStringLiteral("TAVRO File:")));
+    fileName = newLabel(parent, QStringLiteral("lblRMLFileText"), QString());
+    row->addWidget(fileName, 1);
+    return row;
+}
+
+void ElidedLabel::setFullText(const QString& text)
+{
+    full_ = text;
+    elide();
+}
+
+void ElidedLabel::setOwnToolTip(const QString& tip)
+{
+    ownTip_ = tip;
+    elide();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    // Any width: the text is elided to fit, so it never widens the column.
+    return {0, QLabel::minimumSizeHint().height()};
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    return {0, QLabel::sizeHint().height()};
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    elide();
+}
+
+void ElidedLabel::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        elide();
+}
+
+void ElidedLabel::elide()
+{
+    // A label with a frame indents its text by half an "x" unless told otherwise.
+    const int indentation = indent() >= 0 ? indent() : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    const int room = contentsRect().width() - 2 * margin() - indentation - 2;
+    const QString shown = fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(0, room));
+    QLabel::setText(shown);
+    const bool elided = shown != full_;
+    setToolTip(elided ? (ownTip_.isEmpty() ? full_ : full_ + QStringLiteral("\n\n") + ownTip_) : ownTip_);
+}
+
+bool May_Clear_Working_Data(Session& s, Clearing clearing)
+{
+    const UnlistedWork work = Unlisted_Work(s, clearing);
+    if (!work.any())
+        return true;
+    return s.ui->message(Discard_Question(s, work, clearing), kDiscardTitle, Buttons::YesNo, Icon::Warning) == Answer::Yes;
 }
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QString& tip)

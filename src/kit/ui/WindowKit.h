@@ -2,11 +2,17 @@
 // What the windows share: the File, Configure and Help menus of the three main windows,
 // centring, and the named controls every window makes (a control's objectName is its design
 // name).
+#include "configlist/UnlistedWork.h"
+
 #include <QString>
 
+#include <QLabel>
+#include <QSize>
+
 class QAction;
+class QComboBox;
 class QGroupBox;
-class QLabel;
+class QHBoxLayout;
 class QMainWindow;
 class QPushButton;
 class QWidget;
@@ -43,6 +49,52 @@ MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav
 
 // Centres a window on the screen it is on (every window does so when it is created).
 void centreOnScreen(QWidget* w);
+
+// Gives a window the size it prefers as far as the screen's free area (without the task
+// bar and the window's frame) allows, never less than its layout's minimum, and centres it.
+void fitOnScreen(QWidget* w, QSize preferred);
+
+// Enter in `window` presses `button`, the window's default button, unless a control that
+// uses Enter has the focus: a button that has the focus is pressed itself, and a control that
+// takes Enter (a text box, an open list) keeps it.
+void pressOnEnter(QWidget* window, QPushButton* button);
+
+// A drop-down list of hundreds of entries opens as a list of about `rows` rows with a
+// scroll bar, not as a menu over the whole screen.
+void openAsList(QComboBox* box, int rows = 20);
+
+// The "TAVRO File:" label and, after a gap, the label that shows the project file's name
+// (`lblRMLFile`, `lblRMLFileText`), as one row.
+QHBoxLayout* projectFileRow(QWidget* parent, QLabel*& fileName);
+
+// A one-line label of a column that keeps its width: a text too long for it is shown elided
+// in the middle (its start and its end stay readable), and the whole text then leads its
+// tooltip.
+class ElidedLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setFullText(const QString& text);
+    const QString& fullText() const { return full_; }
+    // The label's own tooltip, shown after the whole text when that is elided.
+    void setOwnToolTip(const QString& tip);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void elide();
+    QString full_;
+    QString ownTip_;
+};
+
+// File > New of every main window and the Load of a template: when the working data to be
+// cleared hold changes that are not in the configuration list, asks whether to discard them
+// (Yes/No, naming them). True when there is nothing to lose or the answer is Yes.
+bool May_Clear_Working_Data(Session& s, Clearing clearing);
 
 // A label, a button, a frame and a drop-down list with their design name; an empty tooltip
 // sets none. A button is never an automatic default button: Enter belongs to the window.

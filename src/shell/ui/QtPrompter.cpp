@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTableWidget>
@@ -100,6 +101,20 @@ void QtPrompter::showTable(const QString& text, const QString& title, const QStr
     delete dialog;
 }
 
+void Widen_For_Title(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    // Title bars often use a larger or bolder font than the box: a margin of a fifth, and room
+    // for the window icon and the close button.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 6 / 5 + 120;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 Answer QtPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     QMessageBox box(QApplication::activeWindow());
@@ -111,6 +126,7 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     }
+    Widen_For_Title(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

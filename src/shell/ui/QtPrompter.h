@@ -2,6 +2,7 @@
 #include "shell/Prompter.h"
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace tavro {
@@ -10,6 +11,10 @@ namespace tavro {
 // button, sized for a 1024 x 768 screen. Not yet shown.
 QDialog* New_Table_Dialog(QWidget* parent, const QString& text, const QString& title, const QStringList& headings,
                           const std::vector<QStringList>& rows, Icon icon);
+
+// Makes a message box at least as wide as its title needs, besides the title bar's icon and
+// buttons: a short text under a long title would otherwise cut the title.
+void Widen_For_Title(QMessageBox& box);
 
 // Real message boxes and file dialogs, over the active window.
 class QtPrompter final : public Prompter {

@@ -18,6 +18,7 @@ namespace tavro {
 
 Shell::Shell(Session& session, QSettings& settings) : s_(session), settings_(settings)
 {
+    s_.settings = &settings_;
     s_.shell.JXQ_Access_Code = Panel_Access_Code(settings_);
     Save_List = [this] {
         const bool saved = tavro::Save_List(s_) == SaveOutcome::Saved;
@@ -38,6 +39,7 @@ Shell::~Shell()
     delete frmInstall_.data();
     delete frmMain_.data();
     delete frmSplash_.data();
+    s_.settings = nullptr;
 }
 
 ChannelMapWindow* Shell::channelMap() const { return frmMain_; }

@@ -1,0 +1,58 @@
+#include "configlist/UnlistedWork.h"
+
+#include "configlist/ModifiedCount.h"
+#include "configlist/Moves.h"
+
+#include <QStringList>
+
+namespace tavro {
+
+namespace {
+
+bool profileChanged(const Session& s)
+{
+    if (!s.profile.Install_Loaded)
+        return false;
+    if (!s.store.WiFi_Present && Count_Modified_Working(s).count == 0)
+        return false;
+    return !Profile_In_List(s);
+}
+
+QString channels(int n)
+{
+    return n == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(n);
+}
+
+} // namespace
+
+UnlistedWork Unlisted_Work(const Session& s, Clearing clearing)
+{
+    UnlistedWork w;
+    if (clearing == Clearing::WorkingStore) {
+        w.rfMap = s.store.RF_Present && !RF_Map_In_List(s);
+        w.ipMap = s.store.IP_Present && !IP_Map_In_List(s);
+    }
+    w.profile = profileChanged(s);
+    return w;
+}
+
+QString Discard_Question(const Session& s, const UnlistedWork& work, Clearing clearing)
+{
+    QStringList parts;
+    if (work.rfMap)
+        parts << QStringLiteral("the RF Channel Map (%1)").arg(channels(s.store.RF_Count));
+    if (work.ipMap)
+        parts << QStringLiteral("the IP Channel Map (%1)").arg(channels(s.store.IP_Count));
+    if (work.profile) {
+        const QString model = s.profile.Model_Text.trimmed();
+        parts << (model.isEmpty() ? QStringLiteral("the Installer Menu settings")
+                                  : QStringLiteral("the Installer Menu settings of %1").arg(model));
+    }
+    const QString action = clearing == Clearing::WorkingStore ? QStringLiteral("New clears")
+                                                               : QStringLiteral("Loading the template replaces");
+    return QStringLiteral("These hold changes that are not in the TAVRO Configuration List:\n\n%1\n\n%2 them. "
+                          "Do you want to discard the changes?")
+        .arg(parts.join(QLatin1Char('\n')), action);
+}
+
+} // namespace tavro

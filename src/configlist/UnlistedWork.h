@@ -1,0 +1,36 @@
+#pragma once
+// What clearing the working data would lose: the working maps and profile as far as they
+// hold changes that are not in the configuration list. File > New clears all of them, the
+// Load of a template replaces the profile; both ask first when something would be lost.
+//
+// A working map holds such changes when it has rows and the list's map of its kind is not
+// the same rows (Moves: RF_Map_In_List, IP_Map_In_List). The working profile holds them
+// when a profile is loaded, differs from its chassis template (a modified value or a Wi-Fi
+// zone set: a profile at its defaults is one Load away) and is not in the list as its ">>"
+// would write it (Profile_In_List). An edit undone by hand therefore loses nothing, while a
+// profile moved to the list and then edited again does.
+#include "shell/Session.h"
+
+#include <QString>
+
+namespace tavro {
+
+struct UnlistedWork {
+    bool rfMap = false;
+    bool ipMap = false;
+    bool profile = false;
+    bool any() const { return rfMap || ipMap || profile; }
+};
+
+// What is to be cleared: everything (File > New) or the profile alone (Load of a template).
+enum class Clearing { WorkingStore, Profile };
+
+// The working data `clearing` would lose.
+UnlistedWork Unlisted_Work(const Session& s, Clearing clearing);
+
+inline const QString kDiscardTitle = QStringLiteral("Discard Changes?");
+
+// The Yes/No question asked before that work is lost, naming each part with its size or model.
+QString Discard_Question(const Session& s, const UnlistedWork& work, Clearing clearing);
+
+} // namespace tavro

@@ -1,0 +1,42 @@
+#include "shell/FileFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace tavro {
+
+namespace {
+
+QString settingKey(FileKind kind)
+{
+    return kind == FileKind::TLX ? QStringLiteral("Folders/TLX") : QStringLiteral("Folders/Project");
+}
+
+} // namespace
+
+QString TLX_Folder(const Session& s)
+{
+    const QString& folder = s.paths.tlxFolder;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString Dialog_Folder(const Session& s, FileKind kind)
+{
+    if (s.settings) {
+        const QString last = s.settings->value(settingKey(kind)).toString();
+        if (!last.isEmpty() && QFileInfo(last).isDir())
+            return last;
+    }
+    return TLX_Folder(s);
+}
+
+void Remember_Folder(Session& s, FileKind kind, const QString& chosenFile)
+{
+    if (!s.settings || chosenFile.isEmpty())
+        return;
+    s.settings->setValue(settingKey(kind), QFileInfo(chosenFile).absolutePath());
+}
+
+} // namespace tavro

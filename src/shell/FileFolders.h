@@ -1,0 +1,22 @@
+#pragma once
+// Where the file dialogs start. Each kind of file the user picks (TLX files, project files)
+// has its own last folder, kept in the per-user settings; the first time, and whenever that
+// folder has gone, the dialogs start in the user's "TLX" folder (AppPaths::tlxFolder).
+#include "shell/Session.h"
+
+#include <QString>
+
+namespace tavro {
+
+enum class FileKind { TLX, Project };
+
+// The "TLX" folder (AppPaths::tlxFolder); created when missing.
+QString TLX_Folder(const Session& s);
+
+// The folder the open or save dialog for `kind` starts in.
+QString Dialog_Folder(const Session& s, FileKind kind);
+
+// Keeps the folder of `chosenFile` as the last folder of `kind` (nothing without settings).
+void Remember_Folder(Session& s, FileKind kind, const QString& chosenFile);
+
+} // namespace tavro
