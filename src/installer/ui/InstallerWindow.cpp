@@ -322,8 +322,82 @@ QGroupBox* InstallerWindow::buildBonusFrame(const im::BonusFrame& f)
     grid->addWidget(body, 0, 0);
     grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->setColumnStretch(0, 1);
-    buildControls(body, f.controls);
+    if (f.frame == 8)
+        buildStartIPChannel(body, f);
+    else
+        buildControls(body, f.controls);
     return frame;
+}
+
+// Member `m` of a control array as a control of its own, `name(index)`.
+QWidget* InstallerWindow::buildArrayMember(const im::Control& c, const im::Member& m, QWidget* parent)
+{
+    im::Control one = c;
+    one.count = 0;
+    one.members.clear();
+    one.name = arrayName(c.name, m.index);
+    one.caption = m.caption;
+    one.tooltip = m.tooltip;
+    return buildControl(one, parent);
+}
+
+// The Start IP Channel frame as a form: each caption of `lblSTIPChannel` beside the boxes it
+// names (the three dots between the address octets), and the IGMPv3 frame with the source
+// address beneath.
+void InstallerWindow::buildStartIPChannel(QWidget* body, const im::BonusFrame& f)
+{
+    auto control = [&f](const char* name) -> const im::Control& {
+        for (const im::Control& c : f.controls)
+            if (c.name == QLatin1String(name))
+                return c;
+        Q_UNREACHABLE();
+    };
+    const im::Control& captions = control("lblSTIPChannel");
+    auto caption = [&](int index, QWidget* parent) { return buildArrayMember(captions, captions.members[static_cast<std::size_t>(index)], parent); };
+    // Octets with the dot labels of `dots` between them, in one row.
+    auto addressRow = [&](const im::Control& octets, const std::vector<QWidget*>& dots, QWidget* parent) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(3);
+        for (std::size_t k = 0; k < octets.members.size(); ++k) {
+            if (k > 0 && k - 1 < dots.size())
+                row->addWidget(dots[k - 1]);
+            row->addWidget(buildArrayMember(octets, octets.members[k], parent));
+        }
+        row->addStretch(1);
+        return row;
+    };
+
+    auto* form = new QGridLayout;
+    form->setHorizontalSpacing(6);
+    form->setVerticalSpacing(3);
+    form->addWidget(caption(0, body), 0, 0);
+    form->addLayout(addressRow(control("txtSTIPaddr"), {caption(1, body), caption(2, body), caption(3, body)}, body), 0, 1);
+    const char* boxes[] = {"txtSTPortAddr", "txtSTProgNum", "cboSTIPType"};
+    for (int k = 0; k < 3; ++k) {
+        form->addWidget(caption(4 + k, body), 1 + k, 0);
+        auto* row = new QHBoxLayout;
+        row->addWidget(buildControl(control(boxes[k]), body));
+        row->addStretch(1);
+        form->addLayout(row, 1 + k, 1);
+    }
+    form->setColumnStretch(1, 1);
+    static_cast<QVBoxLayout*>(body->layout())->addLayout(form);
+
+    const im::Control& igmp = control("fraIGMPv3");
+    auto* sub = new QGroupBox(igmp.caption, body);
+    sub->setObjectName(igmp.name);
+    sub->setToolTip(igmp.tooltip);
+    registerControl(sub);
+    auto* subRow = new QHBoxLayout(sub);
+    subRow->setContentsMargins(6, 2, 4, 4);
+    // `lblSourceAddr(0)` is the caption before the first octet, the others the dots.
+    const im::Control& source = control("lblSourceAddr");
+    std::vector<QWidget*> sourceLabels;
+    for (const im::Member& m : source.members)
+        sourceLabels.push_back(buildArrayMember(source, m, sub));
+    subRow->addWidget(sourceLabels.front());
+    subRow->addLayout(addressRow(control("txtSrcSTIPaddr"), {sourceLabels.begin() + 1, sourceLabels.end()}, sub));
+    body->layout()->addWidget(sub);
 }
 
 // Places the controls of one item or bonus frame into `body` in catalogue order. Small
@@ -376,15 +450,8 @@ void InstallerWindow::buildControls(QWidget* body, const std::vector<im::Control
     // Members of an array as controls of their own, `name(index)`.
     auto buildMembers = [&](const im::Control& c, QWidget* parent) {
         std::vector<QWidget*> out;
-        for (const im::Member& m : c.members) {
-            im::Control one = c;
-            one.count = 0;
-            one.members.clear();
-            one.name = arrayName(c.name, m.index);
-            one.caption = m.caption;
-            one.tooltip = m.tooltip;
-            out.push_back(buildControl(one, parent));
-        }
+        for (const im::Member& m : c.members)
+            out.push_back(buildArrayMember(c, m, parent));
         return out;
     };
     auto isSmall = [](const im::Control& c) {
@@ -580,7 +647,7 @@ QWidget* InstallerWindow::buildControl(const im::Control& c, QWidget* parent)
         auto* cbo = new DropDownCombo(parent); // tells before its list opens (#99)
         for (const im::Entry& e : c.entries)
             cbo->addItem(e.text, e.data);
-        cbo->setMaxVisibleItems(20);
+        openAsList(cbo); // lists of hundreds of numbers open at about 20 rows
         cbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         w = cbo;
         break;
@@ -805,9 +872,8 @@ void InstallerWindow::Window_Start()
     tabRTF_->setCurrentIndex(0);
     Show_Page(0);
 
-    // The whole window fits a 1024 x 768 screen with a task bar.
-    resize(QSize(1000, 690));
-    centreOnScreen(this);
+    // The whole window fits a 1024 x 768 screen with a task bar and the window's frame.
+    fitOnScreen(this, QSize(1000, 690));
 }
 
 void InstallerWindow::New_Profile()

@@ -44,6 +44,7 @@ struct NumberBoxSpec;
 namespace im {
 struct MenuItem;
 struct Control;
+struct Member;
 struct BonusFrame;
 } // namespace im
 
@@ -180,6 +181,8 @@ private:
     QGroupBox* buildBonusFrame(const im::BonusFrame& frame);
     void buildControls(QWidget* body, const std::vector<im::Control>& controls);
     QWidget* buildControl(const im::Control& c, QWidget* parent);
+    QWidget* buildArrayMember(const im::Control& c, const im::Member& m, QWidget* parent);
+    void buildStartIPChannel(QWidget* body, const im::BonusFrame& frame);
     void buildIndexPage();
     void registerControl(QWidget* w);
     void fillStartLists();
