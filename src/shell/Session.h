@@ -10,6 +10,8 @@
 
 namespace tavro {
 
+class ReferenceReads;
+
 struct ShellState {
     bool Exit_Cancelled = false;
     bool Switching_FileMgr = false; // frmFileMgr is closing to hand over, not to end the run
@@ -91,6 +93,8 @@ struct Session {
     AppPaths paths;
     Prompter* ui;
     Clock* clock;
+    // The reference database while an operation holds it open (shell/Reference.h), or none.
+    ReferenceReads* reference = nullptr;
 
     ShellState shell;
     StoreState store;
