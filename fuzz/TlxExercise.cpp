@@ -11,6 +11,7 @@
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
 
+#include <map>
 #include <optional>
 
 namespace tavro::fuzzing {
@@ -50,20 +51,30 @@ QString rowText(const ChannelRow& r)
 }
 
 // `text` is the text form of `bytes`; `encode` writes a text form as bytes and `read` reads
-// bytes as text. Written back and read again, the text must stay as it is. A text that
-// cannot be written (a value the list keeps but a file cannot carry) is no finding.
+// bytes as text. A text may change once on its way through the bytes (a value the file
+// cannot carry as it stands, such as an IP type other than UDP and RTP, is written as one it
+// can), but then it must settle: the text of the written bytes is written as the same bytes.
+// A text that cannot be written at all (a value the list keeps but a file cannot carry) is no
+// finding.
 template <typename Encode, typename Read>
 QString textRoundTrip(const char* form, QByteArrayView bytes, const QString& text, Encode&& encode, Read&& read)
 {
-    QByteArray again;
+    QByteArray written;
     try {
-        again = encode(text);
+        written = encode(text);
     } catch (const tlx::EncodeError&) {
         return {};
     }
-    if (read(again) != text)
-        return QStringLiteral("the %1 of %2 written back reads as another text: %3")
-            .arg(QLatin1String(form), hexText(bytes), hexText(again));
+    QByteArray again;
+    try {
+        again = encode(read(written));
+    } catch (const tlx::EncodeError& e) {
+        return QStringLiteral("the %1 of %2 written back reads as a text that cannot be written: %3")
+            .arg(QLatin1String(form), hexText(bytes), e.reason);
+    }
+    if (again != written)
+        return QStringLiteral("the %1 of %2 does not settle: written back it is %3, then %4")
+            .arg(QLatin1String(form), hexText(bytes), hexText(written), hexText(again));
     return {};
 }
 
@@ -80,10 +91,19 @@ QString entriesRoundTrip(const tlx::Frame& f)
         Display_Text(row.label);
         Decode_Zones(row.RestrictZones);
         Decode_Attrib(row.Attrib);
+        // The text of an entry is its row; rows are written through the entry encoders.
+        std::map<QString, ChannelRow> rows{{rowText(row), row}};
         const QString finding = textRoundTrip(
             "channel entry", e, rowText(row),
-            [&](const QString&) { return ip ? tlx::Encode_IP_Entry(row, withSource) : tlx::Encode_RF_Entry(row); },
-            [&](const QByteArray& b) { return rowText(decode(b)); });
+            [&](const QString& text) {
+                const ChannelRow& r = rows.at(text);
+                return ip ? tlx::Encode_IP_Entry(r, withSource) : tlx::Encode_RF_Entry(r);
+            },
+            [&](const QByteArray& b) {
+                const ChannelRow r = decode(b);
+                rows.emplace(rowText(r), r);
+                return rowText(r);
+            });
         if (!finding.isEmpty())
             return finding;
     }

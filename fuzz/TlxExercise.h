@@ -18,8 +18,8 @@ struct Exercise {
 
 // The format alone: the checks and the dump of the bytes, then every complete packet through
 // its decoders and text forms. Beyond not crashing, the promise checked is that every text
-// form, written back as bytes, reads back as the same text (for profile and setup payloads
-// the bytes themselves come back). `s` only carries the file image; no database is opened.
+// form settles: written back as bytes and read again, it is written as the same bytes (for
+// profile and setup payloads the packet's own bytes come back). `s` only carries the file image; no database is opened.
 // Verdict: "rejected: <title>" or "accepted, <n> packets".
 Exercise Exercise_TLX_Format(Session& s, const QByteArray& input);
 

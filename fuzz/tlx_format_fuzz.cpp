@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary bytes through the TLX format alone (the checks, the dump, every
 // decoder and every text form) with no database, so that every input costs what the format
-// costs. Beyond not crashing, the promise checked is that every text form, written back as
-// bytes, reads back as the same text. Each input is also tried with its checksums repaired,
+// costs. Beyond not crashing, the promise checked is that every text form settles: written
+// back as bytes and read again, it is written as the same bytes. Each input is also tried with its checksums repaired,
 // so that mutations reach the decoders behind the checks.
 #include "fuzz/TlxExercise.h"
 #include "shell/Session.h"

@@ -1,6 +1,6 @@
 // The desktop program.
 #include "shell/Session.h"
-#include "shell/StartUp.h"
+#include "store/Db.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 
@@ -20,11 +20,16 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        const auto failed = [](const QString& why) {
+            QMessageBox::critical(QApplication::activeWindow(), tavro::kAppTitle,
+                                  tavro::Shown_Text(QStringLiteral("The operation could not be completed.\n\n%1").arg(why)));
+        };
         try {
             return QApplication::notify(receiver, event);
+        } catch (const SQLite::Exception& e) {
+            failed(tavro::db::errorText(e));
         } catch (const std::exception& e) {
-            QMessageBox::critical(activeWindow(), tavro::kAppTitle,
-                                  QStringLiteral("The operation could not be completed.\n\n%1").arg(QString::fromUtf8(e.what())));
+            failed(QString::fromUtf8(e.what()));
         }
         return false;
     }
@@ -59,11 +64,6 @@ int main(int argc, char** argv)
     tavro::QtClock clock;
     tavro::Session session(tavro::AppPaths::inFolder(tavro::AppPaths::defaultAppDir(QCoreApplication::applicationDirPath())),
                            prompter, clock);
-
-    if (auto err = tavro::Check_Databases(session.paths)) {
-        prompter.message(err->message(), tavro::kAppTitle, tavro::Buttons::Ok, tavro::Icon::Critical);
-        return 1;
-    }
 
     // The per-user settings, kept under the application's title.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, tavro::kAppTitle, tavro::kAppTitle);

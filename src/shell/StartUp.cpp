@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <sqlite3.h>
+
 namespace tavro {
 
 QString StartUpError::message() const
@@ -36,12 +38,17 @@ std::optional<QString> problemWith(const QString& path, bool written, std::initi
     if (written && !fi.isWritable())
         return QStringLiteral("The file cannot be written (it is read-only or access is denied).");
     try {
-        SQLite::Database db = db::openUntrusted(path);
+        // A file the program writes is opened for writing, so that a write a crashed run left
+        // half-done is rolled back rather than refused; the delivered files are only read.
+        SQLite::Database db = written ? db::openRecovering(path) : db::openUntrusted(path);
         for (const char* t : tables) {
             if (!db::findTable(db, QString::fromLatin1(t)))
                 return QStringLiteral("The database lacks the table \"%1\".").arg(QString::fromLatin1(t));
         }
     } catch (const SQLite::Exception& e) {
+        const int code = e.getErrorCode() & 0xFF;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            return QStringLiteral("The file is in use by another program (%1).").arg(QString::fromUtf8(e.what()));
         return QStringLiteral("The file is not a usable database (%1).").arg(QString::fromUtf8(e.what()));
     }
     return std::nullopt;
@@ -87,6 +94,12 @@ std::optional<StartUpError> Create_Working_Database(const AppPaths& p)
     const QByteArray bytes = src.readAll();
     if (src.error() != QFileDevice::NoError)
         return StartUpError{p.empty, QStringLiteral("The file cannot be read (%1).").arg(src.errorString())};
+
+    // A journal left beside the working database by a crashed run would be rolled back into
+    // the fresh copy at its first use.
+    const QString journal = db::journalPath(p.working);
+    if (QFileInfo::exists(journal) && !QFile::remove(journal))
+        return StartUpError{journal, QStringLiteral("The journal a previous run left cannot be removed.")};
 
     QSaveFile out(p.working);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {

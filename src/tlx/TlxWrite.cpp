@@ -38,6 +38,12 @@ struct PacketRow {
     QString key() const { return QStringLiteral("%1 %2 %3 %4").arg(PacketType).arg(ChassisID).arg(PTCNVRAMver).arg(Zone); }
 };
 
+[[noreturn]] void failRow(const QString& row, const QString& reason);
+
+// The longest `Data` text a packet's data can come from: 65,535 bytes, each at most a sign,
+// three digits and a blank. A longer text is refused before it is read, whatever it holds.
+constexpr qsizetype kMaxDataText = 5 * 0xFFFF;
+
 std::vector<PacketRow> readPacketRows(Session& s, const char* table)
 {
     SQLite::Database db = db::openRead(s.paths.list);
@@ -56,8 +62,14 @@ std::vector<PacketRow> readPacketRows(Session& s, const char* table)
         r.PTCNVRAMver = number(2);
         r.Zone = number(3);
         r.DataLength = number(4);
+        const SQLite::Column data = q.getColumn(5);
+        if (data.getBytes() > kMaxDataText)
+            failRow(QStringLiteral("The %1 row %2").arg(QLatin1String(table), r.key()),
+                    QStringLiteral("its Data of %1 bytes is longer than a packet can hold (at most %2 bytes of text)")
+                        .arg(data.getBytes())
+                        .arg(kMaxDataText));
         // The whole text: Wi-Fi data holds 0x00 separators.
-        r.Data = QString::fromUtf8(q.getColumn(5).getString());
+        r.Data = QString::fromUtf8(data.getString());
         rows.push_back(std::move(r));
     }
     return rows;
