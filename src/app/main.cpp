@@ -22,7 +22,7 @@ public:
     {
         const auto failed = [](const QString& why) {
             QMessageBox::critical(QApplication::activeWindow(), tavro::kAppTitle,
-                                  tavro::Shown_Text(QStringLiteral("The operation could not be completed.\n\n%1").arg(why)));
+                                  tavro::db::printable(QStringLiteral("The operation could not be completed.\n\n%1").arg(why)));
         };
         try {
             return QApplication::notify(receiver, event);

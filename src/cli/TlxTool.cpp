@@ -46,7 +46,7 @@ public:
     explicit ErrorStreamPrompter(QTextStream& err) : err_(err) {}
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon) override
     {
-        err_ << title << ": " << Shown_Text(text) << "\n";
+        err_ << title << ": " << db::printable(text) << "\n";
         err_.flush();
         return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
     }
@@ -123,6 +123,8 @@ QString databaseProblem(const QString& path, std::initializer_list<const char*> 
                                   "database never has")
                 .arg(path, *table);
     } catch (const SQLite::Exception& e) {
+        if (db::isBusy(e))
+            return db::errorText(e, path);
         return QStringLiteral("%1 is not a usable database (%2)").arg(path, QString::fromUtf8(e.what()));
     }
     return {};
@@ -177,7 +179,7 @@ public:
 private:
     int fail(int status, const QString& message)
     {
-        err_ << Shown_Text(message) << "\n";
+        err_ << db::printable(message) << "\n";
         return status;
     }
 
@@ -259,7 +261,7 @@ private:
         // All or nothing: a problem, an error or a kill leaves the list as it was.
         const std::vector<TlxReport> problems = Import_TLX_Items(session_, TLX_File_Contents(session_));
         for (const TlxReport& r : problems)
-            err_ << r.title << ": " << Shown_Text(r.text) << "\n";
+            err_ << r.title << ": " << db::printable(r.text) << "\n";
         if (problems.empty())
             return kExitOk;
         err_ << "tavro-tlx: nothing was imported; the list is left as it was.\n";

@@ -32,10 +32,6 @@ public:
     }
 };
 
-// A message as it is shown: a control character a value brought into it (a NUL byte of a
-// stored value would cut the text short) is written as \xNN; line breaks and tabs stay.
-QString Shown_Text(const QString& text);
-
 // Answers every question with its default and shows nothing: Ok, No, Cancel.
 class SilentPrompter final : public Prompter {
 public:

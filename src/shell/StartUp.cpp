@@ -9,8 +9,6 @@
 #include <QSaveFile>
 #include <QSettings>
 
-#include <sqlite3.h>
-
 namespace tavro {
 
 QString StartUpError::message() const
@@ -46,8 +44,7 @@ std::optional<QString> problemWith(const QString& path, bool written, std::initi
                 return QStringLiteral("The database lacks the table \"%1\".").arg(QString::fromLatin1(t));
         }
     } catch (const SQLite::Exception& e) {
-        const int code = e.getErrorCode() & 0xFF;
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        if (db::isBusy(e))
             return QStringLiteral("The file is in use by another program (%1).").arg(QString::fromUtf8(e.what()));
         return QStringLiteral("The file is not a usable database (%1).").arg(QString::fromUtf8(e.what()));
     }

@@ -29,13 +29,26 @@ std::optional<QString> optText(const SQLite::Column& c)
     return QString::fromStdString(c.getString());
 }
 
+QString printable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\r') && c != QLatin1Char('\t'))
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 long long wholeNumber(const SQLite::Column& c, const QString& what, long long null, long long low, long long high)
 {
     if (c.isNull())
         return null;
     if (!c.isInteger())
         throw ValueError(
-            QStringLiteral("%1 holds \"%2\", which is not a whole number").arg(what, QString::fromStdString(c.getString())));
+            QStringLiteral("%1 holds \"%2\", which is not a whole number").arg(what, printable(QString::fromStdString(c.getString()))));
     const long long v = c.getInt64();
     if (v < low || v > high)
         throw ValueError(QStringLiteral("%1 holds %2, which is outside %3 to %4").arg(what).arg(v).arg(low).arg(high));
@@ -83,6 +96,28 @@ void refuseSpecialFile(const QString& path)
         throw SQLite::Exception(utf8(path) + " is not a regular file");
 }
 
+SQLite::Database openReadOnlyDefended(const QString& path)
+{
+    SQLite::Database db(utf8(path), SQLite::OPEN_READONLY);
+    configure(db);
+    defend(db);
+    return db;
+}
+
+// The journal beside the file is hot: a write was cut off, and only a connection that may
+// write can roll it back. A journal of a write under way in another program is not.
+bool cutOffWrite(const QString& path)
+{
+    if (!hasJournal(path))
+        return false;
+    try {
+        openReadOnlyDefended(path);
+    } catch (const SQLite::Exception& e) {
+        return e.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK;
+    }
+    return false;
+}
+
 } // namespace
 
 SQLite::Database openUntrusted(const QString& path)
@@ -90,10 +125,7 @@ SQLite::Database openUntrusted(const QString& path)
     refuseSpecialFile(path);
     // The copy's folder may go as soon as the file is open: the connection keeps it.
     const RecoveredCopy readable(path);
-    SQLite::Database db(utf8(readable.path()), SQLite::OPEN_READONLY);
-    configure(db);
-    defend(db);
-    return db;
+    return openReadOnlyDefended(readable.path());
 }
 
 SQLite::Database openRecovering(const QString& path)
@@ -116,7 +148,7 @@ bool hasJournal(const QString& path)
 
 RecoveredCopy::RecoveredCopy(const QString& path) : path_(path)
 {
-    if (!hasJournal(path))
+    if (!cutOffWrite(path))
         return;
     QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("tavro-recovered-XXXXXX")));
     if (!dir.isValid())
@@ -142,10 +174,15 @@ RecoveredCopy::~RecoveredCopy()
         QDir(folder_).removeRecursively();
 }
 
-QString errorText(const SQLite::Exception& e, const QString& file)
+bool isBusy(const SQLite::Exception& e)
 {
     const int code = e.getErrorCode() & 0xFF;
-    if (code != SQLITE_BUSY && code != SQLITE_LOCKED)
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+QString errorText(const SQLite::Exception& e, const QString& file)
+{
+    if (!isBusy(e))
         return QString::fromUtf8(e.what());
     const QString which = file.isEmpty() ? QStringLiteral("the database file") : QDir::toNativeSeparators(file);
     return QStringLiteral("another program is using %1 (%2); try again once it has finished").arg(which, QString::fromUtf8(e.what()));

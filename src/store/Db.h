@@ -17,6 +17,10 @@ QString text(const SQLite::Column& c);
 std::optional<int> optInt(const SQLite::Column& c);
 std::optional<QString> optText(const SQLite::Column& c);
 
+// A text as it is shown to a user: a control character that a stored value brought into it
+// (a NUL byte would cut a message short) is written as \xNN; line breaks and tabs stay.
+QString printable(const QString& text);
+
 // A numeric field that holds text, a real, a blob or a number out of range. The text names
 // the field and the value.
 class ValueError : public SQLite::Exception {
@@ -49,8 +53,10 @@ QString journalPath(const QString& path);
 bool hasJournal(const QString& path);
 
 // A private copy of a database file and its journal, with the journal rolled back: the file
-// as it was last committed, for reading a file the user gave without writing it. Without a
-// journal no copy is made and path() is the file itself. The copy goes with the object.
+// as it was last committed, for reading a file the user gave without writing it. Made only
+// for a write that was cut off (a journal SQLite cannot roll back read-only); otherwise, and
+// for a write under way in another program, path() is the file itself. The copy goes with
+// the object.
 class RecoveredCopy {
 public:
     explicit RecoveredCopy(const QString& path);
@@ -64,6 +70,8 @@ private:
     QString path_;
 };
 
+// The error is "database is locked": another program is using the file.
+bool isBusy(const SQLite::Exception& e);
 // A store error in a user's words: "database is locked" says that another program is using
 // the file (named when `file` is given).
 QString errorText(const SQLite::Exception& e, const QString& file = {});

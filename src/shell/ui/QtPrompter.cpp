@@ -1,5 +1,7 @@
 #include "shell/ui/QtPrompter.h"
 
+#include "store/Db.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,7 +14,7 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
-    box.setText(Shown_Text(text));
+    box.setText(db::printable(text));
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
