@@ -8,7 +8,8 @@ packages=(build-essential cmake pkg-config
           qt6-base-dev libgl-dev libsqlitecpp-dev libsqlite3-dev
           libgtest-dev libbenchmark-dev
           clang libclang-rt-14-dev
-          xvfb xauth fonts-dejavu-core)
+          xvfb xauth fonts-dejavu-core
+          desktop-file-utils appstream groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,12 +1,15 @@
 // The desktop program.
 #include "shell/Session.h"
+#include "shell/StartUp.h"
 #include "store/Db.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
+#include "tlx/TlxRead.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -58,12 +61,20 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(tavro::kAppTitle);
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(TAVRO_VERSION_MAJOR).arg(TAVRO_VERSION_MINOR).arg(TAVRO_VERSION_PATCH));
+    // The desktop matches the windows with the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRO_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
 
     tavro::QtPrompter prompter;
     tavro::QtClock clock;
-    tavro::Session session(tavro::AppPaths::inFolder(tavro::AppPaths::defaultAppDir(QCoreApplication::applicationDirPath())),
-                           prompter, clock);
+    // After the application name: an installed run keeps its files in the user's folder,
+    // which is named after it.
+    tavro::Session session(tavro::AppPaths::forProgram(QCoreApplication::applicationDirPath()), prompter, clock);
+
+    if (auto err = tavro::Prepare_Application_Folder(session.paths)) {
+        prompter.message(err->message(), tavro::kAppTitle, tavro::Buttons::Ok, tavro::Icon::Critical);
+        return 1;
+    }
 
     // The per-user settings, kept under the application's title.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, tavro::kAppTitle, tavro::kAppTitle);
@@ -74,5 +85,16 @@ int main(int argc, char** argv)
     args.removeFirst();
     if (!shell.Start_Up(args))
         return 1;
+
+    // TAVRO_QUIT_AFTER_START_UP=1 ends the run as soon as start-up is through, after one line
+    // on standard output naming the TLX file shown and its number of items: how the tests and
+    // CI see that an installed copy starts. Nothing is asked or saved on the way out.
+    if (qEnvironmentVariableIntValue("TAVRO_QUIT_AFTER_START_UP") == 1) {
+        QTimer::singleShot(0, &app, [&session] {
+            std::printf("TAVRO started; TLX file \"%s\": %zu items\n", qPrintable(session.tlx.TLX_File_Name),
+                        tavro::TLX_File_Contents(session).size());
+            QCoreApplication::quit();
+        });
+    }
     return app.exec();
 }

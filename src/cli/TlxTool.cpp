@@ -15,6 +15,8 @@
 
 #include <optional>
 
+#include <optional>
+
 namespace tavro::cli {
 
 namespace {
@@ -32,7 +34,8 @@ const char* const kUsage =
     "\n"
     "Options:\n"
     "  --app-dir DIR           the folder that holds defaults.mdb (default: $TAVRO_APP_DIR when\n"
-    "                          set, otherwise the folder of this program)\n"
+    "                          set, otherwise the folder of this program when the databases lie\n"
+    "                          there, else the installed data folder ../share/tavro beside it)\n"
     "  --help                  show this help\n"
     "\n"
     "Exit status: 0 done; 1 a file the checks reject, a list that cannot be written or\n"
@@ -58,7 +61,8 @@ private:
 };
 
 struct Command {
-    QString appDir;
+    std::optional<QString> appDir; // --app-dir
+    QString programDir;
     QString name;
     QStringList operands;
     bool help = false;
@@ -68,7 +72,7 @@ struct Command {
 Command parse(const QStringList& args, const QString& programDir)
 {
     Command c;
-    c.appDir = AppPaths::defaultAppDir(programDir);
+    c.programDir = programDir;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -155,7 +159,8 @@ bool listHasItems(const Session& s)
 class Tool {
 public:
     Tool(const Command& c, QTextStream& out, QTextStream& err)
-        : c_(c), out_(out), err_(err), prompter_(err), session_(AppPaths::inFolder(c.appDir), prompter_, clock_)
+        : c_(c), out_(out), err_(err), prompter_(err),
+          session_(c.appDir ? AppPaths::inFolder(*c.appDir) : AppPaths::forProgram(c.programDir), prompter_, clock_)
     {
     }
 
@@ -190,14 +195,14 @@ private:
     {
         const QFileInfo info(list);
         const AppPaths folder = AppPaths::inFolder(info.absolutePath());
-        if (info.fileName() != QFileInfo(folder.list).fileName() && !QFileInfo::exists(Lock_File_Path(folder)))
+        if (info.fileName() != QFileInfo(folder.list).fileName() && !QFileInfo::exists(folder.lock))
             return kExitOk;
-        lock_.emplace(Lock_File_Path(folder));
+        lock_.emplace(folder.lock);
         if (Claim_Application_Folder(folder, *lock_)) {
             lock_.reset();
             return fail(kExitFailed, QStringLiteral("tavro-tlx: %1 is the list database of an application folder that a "
                                                     "running TAVRO is using (it holds %2); the list is left as it is.")
-                                         .arg(QDir::toNativeSeparators(list), QDir::toNativeSeparators(Lock_File_Path(folder))));
+                                         .arg(QDir::toNativeSeparators(list), QDir::toNativeSeparators(folder.lock)));
         }
         return kExitOk;
     }

@@ -1,5 +1,6 @@
 // tavro-tlx: the command-line tool for TLX files.
 #include "cli/TlxTool.h"
+#include "shell/Prompter.h"
 
 #include <QCoreApplication>
 
@@ -8,6 +9,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The desktop program's name, so that both find the same user folder.
+    QCoreApplication::setApplicationName(tavro::kAppTitle);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();

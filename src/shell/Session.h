@@ -17,6 +17,7 @@ struct ShellState {
     bool Switching_FileMgr = false; // frmFileMgr is closing to hand over, not to end the run
     bool Switching_Install = false; // the same for frmInstall
     bool Auto_Increment = true;     // the map editor's "Auto" check while the editor is closed
+    QString JXQ_Access_Code;        // shows #113's "JXQ Disable" box; a per-user setting, never shown
 };
 
 struct StoreState {

@@ -18,6 +18,13 @@ QString StartUpError::message() const
 
 namespace {
 
+// The tables the program reads from each database.
+constexpr std::initializer_list<const char*> kEmptyTables = {"RF_Channel_Map", "IP_Channel_Map", "Install", "Bonus", "WiFi", "raw"};
+constexpr std::initializer_list<const char*> kReferenceTables = {"Chassis_List", "Logo", "IMSDefault", "BonusDefault"};
+constexpr std::initializer_list<const char*> kListTables = {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu",
+                                                            "Bonus_Menu",     "Setup_Menu",     "WiFi_Zones"};
+constexpr std::initializer_list<const char*> kReportTables = {"RPT_RF_Map", "RPT_IP_Map"};
+
 struct Expected {
     const QString* path;
     bool written;             // the program writes to it during a run
@@ -56,10 +63,10 @@ std::optional<QString> problemWith(const QString& path, bool written, std::initi
 std::optional<StartUpError> Check_Databases(const AppPaths& p)
 {
     const Expected files[] = {
-        {&p.empty, false, {"RF_Channel_Map", "IP_Channel_Map", "Install", "Bonus", "WiFi", "raw"}},
-        {&p.reference, false, {"Chassis_List", "Logo", "IMSDefault", "BonusDefault"}},
-        {&p.list, true, {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"}},
-        {&p.report, true, {"RPT_RF_Map", "RPT_IP_Map"}},
+        {&p.empty, false, kEmptyTables},
+        {&p.reference, false, kReferenceTables},
+        {&p.list, true, kListTables},
+        {&p.report, true, kReportTables},
     };
     for (const Expected& f : files) {
         if (auto why = problemWith(*f.path, f.written, f.tables))
@@ -68,43 +75,77 @@ std::optional<StartUpError> Check_Databases(const AppPaths& p)
     return std::nullopt;
 }
 
-QString Lock_File_Path(const AppPaths& p)
-{
-    return p.appDir + QStringLiteral("/tavro.lock");
-}
-
 std::optional<StartUpError> Claim_Application_Folder(const AppPaths& p, QLockFile& lock)
 {
     // A lock left by a run that has ended (its process is gone) is taken over.
     lock.setStaleLockTime(0);
     if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
         return std::nullopt;
-    return StartUpError{p.working, QStringLiteral("It is in use by another TAVRO running from the same folder; only one "
-                                                  "can run at a time.")};
+    return StartUpError{p.working, p.installed ? QStringLiteral("It is in use by another TAVRO of the same user; only one "
+                                                                "can run at a time.")
+                                               : QStringLiteral("It is in use by another TAVRO running from the same folder; "
+                                                                "only one can run at a time.")};
+}
+
+namespace {
+
+// Copies `from` over `to` as a whole, through a QSaveFile: whatever `to` was stays intact until
+// the copy is complete. `unwritable` says what could not be written, before the reason.
+std::optional<StartUpError> copyWhole(const QString& from, const QString& to, const QString& unwritable)
+{
+    QFile src(from);
+    if (!src.open(QIODevice::ReadOnly))
+        return StartUpError{from, QStringLiteral("The file cannot be read (%1).").arg(src.errorString())};
+    const QByteArray bytes = src.readAll();
+    if (src.error() != QFileDevice::NoError)
+        return StartUpError{from, QStringLiteral("The file cannot be read (%1).").arg(src.errorString())};
+
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return StartUpError{to, QStringLiteral("%1 (%2).").arg(unwritable, out.errorString())};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<StartUpError> Prepare_Application_Folder(const AppPaths& p)
+{
+    if (!p.installed)
+        return std::nullopt;
+    // The folder holds one user's work: no one else may read or change it.
+    if (!QFileInfo(p.appDir).isDir()) {
+        const QFileInfo folder(p.appDir);
+        if (!QDir().mkpath(folder.absolutePath()) ||
+            !QDir().mkdir(p.appDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+            return StartUpError{p.appDir, QStringLiteral("The folder for your TAVRO files cannot be created.")};
+        }
+    }
+    const struct {
+        const QString* from;
+        const QString* to;
+        std::initializer_list<const char*> tables;
+    } copies[] = {{&p.listTemplate, &p.list, kListTables}, {&p.reportTemplate, &p.report, kReportTables}};
+    for (const auto& c : copies) {
+        if (QFileInfo::exists(*c.to))
+            continue;
+        if (auto why = problemWith(*c.from, false, c.tables))
+            return StartUpError{*c.from, *why};
+        if (auto err = copyWhole(*c.from, *c.to, QStringLiteral("The file cannot be written")))
+            return err;
+    }
+    return std::nullopt;
 }
 
 std::optional<StartUpError> Create_Working_Database(const AppPaths& p)
 {
-    QFile src(p.empty);
-    if (!src.open(QIODevice::ReadOnly))
-        return StartUpError{p.empty, QStringLiteral("The file cannot be read (%1).").arg(src.errorString())};
-    const QByteArray bytes = src.readAll();
-    if (src.error() != QFileDevice::NoError)
-        return StartUpError{p.empty, QStringLiteral("The file cannot be read (%1).").arg(src.errorString())};
-
     // A journal left beside the working database by a crashed run would be rolled back into
     // the fresh copy at its first use.
     const QString journal = db::journalPath(p.working);
     if (QFileInfo::exists(journal) && !QFile::remove(journal))
         return StartUpError{journal, QStringLiteral("The journal a previous run left cannot be removed.")};
-
-    QSaveFile out(p.working);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        return StartUpError{p.working,
-                            QStringLiteral("The working database cannot be written in the application folder (%1).")
-                                .arg(out.errorString())};
-    }
-    return std::nullopt;
+    return copyWhole(p.empty, p.working,
+                     p.installed ? QStringLiteral("The working database cannot be written in the folder for your TAVRO files")
+                                 : QStringLiteral("The working database cannot be written in the application folder"));
 }
 
 QString Port_Settings_Text(QSettings& settings)
@@ -120,6 +161,14 @@ QString Port_Settings_Text(QSettings& settings)
         number = number * 10 + c.digitValue();
     }
     return QStringLiteral("Settings: COM%1 9600,n,8,1").arg(number);
+}
+
+QString Panel_Access_Code(QSettings& settings)
+{
+    settings.beginGroup(QStringLiteral("Properties"));
+    const QString code = settings.value(QStringLiteral("JXQAccessCode"), QStringLiteral("JXQ")).toString();
+    settings.endGroup();
+    return code;
 }
 
 } // namespace tavro

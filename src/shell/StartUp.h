@@ -19,17 +19,20 @@ struct StartUpError {
     QString message() const;
 };
 
-// Checks that every database of the application folder is there, is a database and
-// holds the tables the program reads, and that the ones written to can be written. The
-// ones written to (the list and report databases) are opened for writing, so that SQLite
-// rolls back a write that a crashed or killed run left half-done: run it only once the
-// folder is claimed. Changes nothing else.
+// Installed layout only (one folder: nothing to do): makes the user's folder when it is
+// missing (readable by its owner only) and copies the delivered list and report databases
+// there when they are missing, after checking them as Check_Databases does. Any fault names
+// the file or folder.
+std::optional<StartUpError> Prepare_Application_Folder(const AppPaths& paths);
+
+// Checks that every database the run uses is there, is a database and holds the tables the
+// program reads, and that the ones written to can be written. The ones written to (the list
+// and report databases) are opened for writing, so that SQLite rolls back a write that a
+// crashed or killed run left half-done: run it only once the folder is claimed. Changes
+// nothing else.
 std::optional<StartUpError> Check_Databases(const AppPaths& paths);
 
-// The lock file that marks the application folder as in use by a run.
-QString Lock_File_Path(const AppPaths& paths);
-
-// Claims the application folder for this run through `lock` (made on Lock_File_Path): one
+// Claims the application folder for this run through `lock` (made on `paths.lock`): one
 // TAVRO at a time uses the folder's databases, since every start-up replaces the working
 // database and empties the configuration list. Fails only when another live run holds the
 // folder; a folder where no lock file can be made is left to the working-database copy,
@@ -44,5 +47,9 @@ std::optional<StartUpError> Create_Working_Database(const AppPaths& paths);
 // "Settings: COM" + the "CommPort" setting of section "Properties" (default "2") +
 // " " + the serial line parameters.
 QString Port_Settings_Text(QSettings& settings);
+
+// The access code that shows the Installer Menu's "JXQ Disable" box: the "JXQAccessCode"
+// setting of section "Properties", "JXQ" when it is not set.
+QString Panel_Access_Code(QSettings& settings);
 
 } // namespace tavro

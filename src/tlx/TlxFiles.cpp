@@ -10,7 +10,7 @@ namespace tavro {
 
 QString TLX_Folder(Session& s)
 {
-    const QString folder = s.paths.appDir + QStringLiteral("/TLX");
+    const QString& folder = s.paths.tlxFolder;
     QDir().mkpath(folder);
     return folder;
 }

@@ -64,6 +64,30 @@ protected:
 
 } // namespace
 
+TEST_F(ToolTest, AnInstalledToolReadsTheInstalledDataFolderAndAppDirStillWins)
+{
+    const QString list = listDb("list.mdb");
+    addPacketRow(list, "Installer_Menu", 11, 93, 2, 1, 131, templateProfileText(app.session().paths.reference, "IMS_C093"));
+    const QString file = path("hotel.tlx");
+    ASSERT_EQ(run({"build", list, file}).status, 0);
+    const QString listed = run({"list", file}).out; // the profile's line names its model from defaults.mdb
+    ASSERT_TRUE(listed.startsWith(QStringLiteral("11 93 2 1\tZ1 IMS ("))) << listed.toStdString();
+
+    InstalledLayout installed;
+    ToolRun r = runTool({"list", file}, {}, installed.bin());
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, listed);
+
+    ASSERT_TRUE(QFile::remove(installed.data() + "/defaults.mdb"));
+    r = runTool({"list", file}, {}, installed.bin());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QDir::cleanPath(installed.data()) + "/defaults.mdb does not exist")) << r.err.toStdString();
+
+    r = runTool({"list", file}, app.dir(), installed.bin());
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, listed);
+}
+
 TEST_F(ToolTest, BuildThenListThenImport)
 {
     const QString list = listDb("list.mdb");

@@ -14,15 +14,16 @@ struct ToolRun {
     QString err;
 };
 
-// Runs one command; with `appDir` the tool works over that application folder.
-inline ToolRun runTool(QStringList args, const QString& appDir = {})
+// Runs one command; with `appDir` the tool works over that application folder, else over the
+// folders a program in `programDir` finds.
+inline ToolRun runTool(QStringList args, const QString& appDir = {}, const QString& programDir = QStringLiteral("/nonexistent"))
 {
     if (!appDir.isEmpty())
         args = QStringList{QStringLiteral("--app-dir"), appDir} + args;
     ToolRun r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
-    r.status = cli::Run_TLX_Tool(args, QStringLiteral("/nonexistent"), out, err);
+    r.status = cli::Run_TLX_Tool(args, programDir, out, err);
     out.flush();
     err.flush();
     return r;

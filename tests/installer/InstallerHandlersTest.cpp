@@ -43,6 +43,7 @@ protected:
         exec(s().paths.working, "UPDATE Install SET Iactive = 1, InsVal = 0, OptDisable = NULL, OptCaption = NULL "
                                 "WHERE BoxName IS NOT NULL");
         setRow(96, "OptDisable = '1'");
+        setRow(119, "InsVal = 255"); // a data channel: #98 is offered
         open();
     }
     void click(const QString& group, int index)

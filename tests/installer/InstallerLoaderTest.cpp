@@ -126,7 +126,9 @@ TEST_F(LoaderTest, IrControlUnpacksModeBedAndSpeaker)
     EXPECT_EQ(texts(bed), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(bed->currentIndex(), 7);
     EXPECT_TRUE(bed->isEnabled());
-    EXPECT_EQ(win->Get_Option_Index("optIRSpkr"), 1);
+    // The speaker bit is shown, then mode 1's handler puts the Multi-code modes on the TV
+    // speaker as the loader switches the mode on.
+    EXPECT_EQ(win->Get_Option_Index("optIRSpkr"), 0);
     EXPECT_FALSE(find<QGroupBox>("fraIRSpkr")->isHidden());
     EXPECT_FALSE(win->loader.IR_Speaker_Unsupported);
 }

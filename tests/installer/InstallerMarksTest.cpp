@@ -28,6 +28,7 @@ TEST_F(MarksTest, StartMinorIsComparedWithItsHighPartFromItemSix)
 {
     setRow(104, "Iactive = 1, InsVal = 10, InsDefault = 266");
     setRow(6, "InsVal = 1");
+    setRow(4, "InsVal = 7"); // a channel: the minor number is offered
     open();
     EXPECT_FALSE(marked(104));
     EXPECT_TRUE(looks(104, EntryLook::Active));

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -21,6 +22,7 @@
 using namespace tavro;
 using tavro::test::AppFolder;
 using tavro::test::exec;
+using tavro::test::InstalledLayout;
 using tavro::test::scalar;
 
 namespace {
@@ -32,7 +34,161 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under `dir` with its size and modification time.
+QStringList snapshot(const QString& dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        files << QStringLiteral("%1 %2 %3").arg(fi.filePath()).arg(fi.size()).arg(fi.lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    return files;
+}
+
+// The start-up steps before the windows, in the program's order.
+std::optional<StartUpError> startUp(const AppPaths& p)
+{
+    for (auto step : {Prepare_Application_Folder, Check_Databases, Create_Working_Database}) {
+        if (auto err = step(p))
+            return err;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+TEST(AppPaths, TheLayoutFollowsTheSettingWhereTheDatabasesLieAndWhatCanBeWritten)
+{
+    InstalledLayout installed; // bin/ without databases, share/tavro/ with them
+    AppFolder build;           // the databases beside the program, in a folder it can write
+    QTemporaryDir readOnly;    // the databases beside the program, in a folder it cannot write
+    ASSERT_TRUE(QFile::copy(build.session().paths.empty, readOnly.filePath("empty.mdb")));
+    QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool canMakeReadOnly = !QFileInfo(readOnly.path()).isWritable(); // root writes anywhere
+
+    struct Case {
+        const char* name;
+        QString program;
+        QString setting; // $TAVRO_APP_DIR
+        bool installed;
+        QString written;
+        QString delivered;
+    };
+    const Case cases[] = {
+        {"build folder", build.dir(), {}, false, build.dir(), build.dir()},
+        {"installed", installed.bin(), {}, true, installed.user(), installed.data()},
+        {"TAVRO_APP_DIR over an installed program", installed.bin(), build.dir(), false, build.dir(), build.dir()},
+        {"TAVRO_APP_DIR over a build folder", build.dir(), installed.data(), false, installed.data(), installed.data()},
+        {"program folder that cannot be written", readOnly.path(), {}, true, installed.user(), readOnly.path()},
+    };
+    for (const Case& c : cases) {
+        if (c.program == readOnly.path() && !canMakeReadOnly)
+            continue;
+        const AppPaths p = AppPaths::locate(c.program, c.setting, installed.user());
+        EXPECT_EQ(p.installed, c.installed) << c.name;
+        EXPECT_EQ(p.appDir, QDir::cleanPath(c.written)) << c.name;
+        EXPECT_EQ(p.dataDir, QDir::cleanPath(c.delivered)) << c.name;
+        const struct {
+            QString AppPaths::*member;
+            const char* name;
+            bool written;
+        } files[] = {{&AppPaths::working, "tavro.mdb", true},     {&AppPaths::list, "TLX.mdb", true},
+                     {&AppPaths::report, "report.mdb", true},     {&AppPaths::lock, "tavro.lock", true},
+                     {&AppPaths::tlxFolder, "TLX", true},         {&AppPaths::empty, "empty.mdb", false},
+                     {&AppPaths::reference, "defaults.mdb", false}, {&AppPaths::listTemplate, "TLX.mdb", false},
+                     {&AppPaths::reportTemplate, "report.mdb", false}};
+        for (const auto& f : files) {
+            EXPECT_EQ(p.*(f.member), (f.written ? p.appDir : p.dataDir) + "/" + f.name) << c.name << ": " << f.name;
+        }
+    }
+    QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(PrepareApplicationFolder, TheFirstInstalledStartMakesTheUsersOwnFolderAndLaterStartsKeepIt)
+{
+    InstalledLayout installed;
+    const AppPaths p = installed.paths();
+    const QStringList delivered = snapshot(installed.data());
+
+    ASSERT_FALSE(startUp(p).has_value());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(p.appDir).permissions() & others, QFile::Permissions{}) << "readable by others";
+    EXPECT_EQ(QDir(p.appDir).entryList(QDir::Files, QDir::Name), QStringList({"TLX.mdb", "report.mdb", "tavro.mdb"}));
+    EXPECT_EQ(contents(p.list), contents(p.listTemplate));
+    EXPECT_EQ(contents(p.report), contents(p.reportTemplate));
+    EXPECT_EQ(contents(p.working), contents(p.empty));
+
+    // What a run leaves in the user's folder stays for the next start; the working database
+    // is replaced, as always.
+    exec(p.list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                 "VALUES (4, 42, 12, 1, 1, '7')");
+    exec(p.working, "INSERT INTO RF_Channel_Map (Logical) VALUES (4)");
+    ASSERT_FALSE(startUp(p).has_value());
+    EXPECT_EQ(scalar(p.list, "SELECT count(*) FROM Setup_Menu"), 1);
+    EXPECT_EQ(contents(p.working), contents(p.empty));
+
+    EXPECT_EQ(snapshot(installed.data()), delivered);
+}
+
+TEST(PrepareApplicationFolder, AMissingOrDamagedFileOfEitherFolderIsNamedByItsFullPath)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const InstalledLayout&, const AppPaths&)> spoil;
+        QString AppPaths::*file; // the file named, or null for the user's folder
+        const char* reason;
+    };
+    const auto replace = [](const QString& path, const QByteArray& bytes) {
+        QFile::remove(path);
+        writeFile(path, bytes);
+    };
+    const Case cases[] = {
+        {"list template missing", [](auto&, const AppPaths& p) { QFile::remove(p.listTemplate); }, &AppPaths::listTemplate,
+         "The file is missing."},
+        {"report template not a database", [&](auto&, const AppPaths& p) { replace(p.reportTemplate, QByteArray(4096, 'x')); },
+         &AppPaths::reportTemplate, "not a usable database"},
+        {"empty database missing", [](auto&, const AppPaths& p) { QFile::remove(p.empty); }, &AppPaths::empty,
+         "The file is missing."},
+        {"reference not a database", [&](auto&, const AppPaths& p) { replace(p.reference, "SQLite format 3"); },
+         &AppPaths::reference, "not a usable database"},
+        {"user's list damaged", [&](auto&, const AppPaths& p) { QDir().mkpath(p.appDir); replace(p.list, {}); },
+         &AppPaths::list, "lacks the table"},
+        {"user's folder cannot be made", [&](const InstalledLayout& i, auto&) { replace(i.root() + "/user", "a file"); },
+         nullptr, "The folder for your TAVRO files cannot be created."},
+        {"working database cannot be written",
+         [](auto&, const AppPaths& p) { QDir().mkpath(p.appDir); QDir().mkdir(p.working); }, &AppPaths::working,
+         "The working database cannot be written in the folder for your TAVRO files"},
+    };
+    for (const Case& c : cases) {
+        InstalledLayout installed;
+        const AppPaths p = installed.paths();
+        c.spoil(installed, p);
+        const auto err = startUp(p);
+        ASSERT_TRUE(err.has_value()) << c.name;
+        const QString named = c.file ? p.*(c.file) : p.appDir;
+        EXPECT_TRUE(QFileInfo(named).isAbsolute()) << c.name;
+        EXPECT_EQ(err->file, named) << c.name;
+        EXPECT_TRUE(err->reason.contains(QLatin1String(c.reason))) << c.name << ": " << err->reason.toStdString();
+        EXPECT_TRUE(err->message().contains(QDir::toNativeSeparators(named))) << c.name;
+    }
+}
+
+TEST(PrepareApplicationFolder, AOneFolderLayoutIsLeftAsItIs)
+{
+    AppFolder app;
+    const QStringList before = snapshot(app.dir());
+    EXPECT_FALSE(Prepare_Application_Folder(app.session().paths).has_value());
+    EXPECT_EQ(snapshot(app.dir()), before);
+}
 
 TEST(CheckDatabases, DeliveredFilesPass)
 {
@@ -114,18 +270,27 @@ TEST(PortSettings, DefaultAndStoredPort)
     EXPECT_EQ(Port_Settings_Text(settings), "Settings: COM0 9600,n,8,1");
 }
 
+TEST(PanelAccessCode, DefaultAndStoredCode)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    EXPECT_EQ(Panel_Access_Code(settings), "JXQ");
+    settings.setValue("Properties/JXQAccessCode", "k7P");
+    EXPECT_EQ(Panel_Access_Code(settings), "k7P");
+}
+
 TEST(ClaimApplicationFolder, ARunningRunKeepsTheFolderHoweverLongItRuns)
 {
     AppFolder app;
     const AppPaths& p = app.session().paths;
-    QLockFile first(Lock_File_Path(p));
+    QLockFile first(p.lock);
     ASSERT_FALSE(Claim_Application_Folder(p, first).has_value());
     {
-        QFile f(Lock_File_Path(p));
+        QFile f(p.lock);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-8 * 3600), QFileDevice::FileModificationTime));
     }
-    QLockFile second(Lock_File_Path(p));
+    QLockFile second(p.lock);
     const auto err = Claim_Application_Folder(p, second);
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->file, p.working);
@@ -142,9 +307,9 @@ TEST(ClaimApplicationFolder, ALockLeftByARunThatEndedWithoutClosingIsTakenOver)
     // The lock file of a run whose process is gone (it crashed or was killed).
     QByteArray left;
     {
-        QLockFile run(Lock_File_Path(p));
+        QLockFile run(p.lock);
         ASSERT_TRUE(run.tryLock(0));
-        QFile f(Lock_File_Path(p));
+        QFile f(p.lock);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         left = f.readAll();
     }
@@ -152,11 +317,26 @@ TEST(ClaimApplicationFolder, ALockLeftByARunThatEndedWithoutClosingIsTakenOver)
     while (::kill(static_cast<pid_t>(gone), 0) == 0 || errno != ESRCH)
         ++gone;
     left = QByteArray::number(gone) + left.mid(left.indexOf('\n'));
-    writeFile(Lock_File_Path(p), left);
+    writeFile(p.lock, left);
 
-    QLockFile next(Lock_File_Path(p));
+    QLockFile next(p.lock);
     EXPECT_FALSE(Claim_Application_Folder(p, next).has_value());
     EXPECT_TRUE(next.isLocked());
+}
+
+TEST(ClaimApplicationFolder, AnInstalledRunHoldsTheUsersFolder)
+{
+    InstalledLayout installed;
+    const AppPaths p = installed.paths();
+    ASSERT_FALSE(Prepare_Application_Folder(p).has_value());
+    QLockFile first(p.lock);
+    ASSERT_FALSE(Claim_Application_Folder(p, first).has_value());
+    EXPECT_EQ(QFileInfo(p.lock).absolutePath(), p.appDir);
+
+    QLockFile second(p.lock);
+    const auto err = Claim_Application_Folder(p, second);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->reason, "It is in use by another TAVRO of the same user; only one can run at a time.");
 }
 
 TEST(CheckDatabases, AWriteThatACrashedRunLeftHalfDoneIsRolledBackNotRefused)

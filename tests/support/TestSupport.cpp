@@ -43,17 +43,35 @@ QString ScriptedPrompter::saveFileName(const QString& caption, const QString& di
     return openFileName(caption, dir, filter);
 }
 
-AppFolder::AppFolder()
+namespace {
+
+// Copies the built databases into `dir`, with the given permissions.
+void copyBuiltDatabases(const QString& dir, QFile::Permissions permissions)
 {
     const QDir built(QStringLiteral(TAVRO_BUILT_DATA_DIR));
     for (const char* name : {"empty.mdb", "defaults.mdb", "TLX.mdb", "report.mdb"}) {
         const QString n = QString::fromLatin1(name);
-        if (!QFile::copy(built.filePath(n), QDir(tmp_.path()).filePath(n)))
+        if (!QFile::copy(built.filePath(n), QDir(dir).filePath(n)))
             ADD_FAILURE() << "cannot copy " << name << " from " << TAVRO_BUILT_DATA_DIR;
-        QFile::setPermissions(QDir(tmp_.path()).filePath(n), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(QDir(dir).filePath(n), permissions);
     }
+}
+
+} // namespace
+
+AppFolder::AppFolder()
+{
+    copyBuiltDatabases(tmp_.path(), QFile::ReadOwner | QFile::WriteOwner);
     session_ = std::make_unique<Session>(AppPaths::inFolder(tmp_.path()), prompter_, clock_);
     freshWorkingDatabase();
+}
+
+InstalledLayout::InstalledLayout()
+{
+    if (!QDir().mkpath(bin()) || !QDir().mkpath(data()))
+        ADD_FAILURE() << "cannot make the installed layout in " << root().toStdString();
+    // Installed read-only, as a package installs them.
+    copyBuiltDatabases(data(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void AppFolder::freshWorkingDatabase()

@@ -54,6 +54,23 @@ private:
     std::unique_ptr<Session> session_;
 };
 
+// A temporary installed layout: a program folder bin/ without databases, the data folder
+// share/tavro/ beside it holding the built databases, and the user's folder user/TAVRO, which
+// the first start makes.
+class InstalledLayout {
+public:
+    InstalledLayout();
+    QString root() const { return tmp_.path(); }
+    QString bin() const { return tmp_.filePath(QStringLiteral("bin")); }
+    QString data() const { return tmp_.filePath(QStringLiteral("share/tavro")); }
+    QString user() const { return tmp_.filePath(QStringLiteral("user/TAVRO")); }
+    // Where a program in bin/ finds its files.
+    AppPaths paths() const { return AppPaths::locate(bin(), {}, user()); }
+
+private:
+    QTemporaryDir tmp_;
+};
+
 // Runs one SQL statement (or several) against a database file.
 void exec(const QString& dbPath, const std::string& sql);
 // Leaves `dbPath` as a writer killed half-way through a transaction leaves it: `sql`, and

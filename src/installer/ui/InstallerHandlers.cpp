@@ -64,6 +64,8 @@ void InstallerWindow::connectHandlers()
             break;
         }
     }
+    connectBonus();
+    connectWiFi();
 }
 
 // One handler per item of kinds O, Ci, Cn, Ld, S and B: compute the value the change

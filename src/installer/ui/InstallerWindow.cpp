@@ -2,6 +2,7 @@
 
 #include "installer/MenuCatalogue.h"
 #include "installer/WorkingProfile.h"
+#include "kit/ui/DropDownCombo.h"
 #include "kit/ui/Navigator.h"
 #include "kit/ui/WindowKit.h"
 #include "installer/WorkingStore.h"
@@ -576,7 +577,7 @@ QWidget* InstallerWindow::buildControl(const im::Control& c, QWidget* parent)
         w = new QCheckBox(c.caption, parent);
         break;
     case ControlType::ComboBox: {
-        auto* cbo = new QComboBox(parent);
+        auto* cbo = new DropDownCombo(parent); // tells before its list opens (#99)
         for (const im::Entry& e : c.entries)
             cbo->addItem(e.text, e.data);
         cbo->setMaxVisibleItems(20);

@@ -15,13 +15,18 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSlider;
@@ -33,6 +38,8 @@ namespace tavro {
 class Navigator;
 struct Session;
 struct MenuRow;
+struct BonusRow;
+struct NumberBoxSpec;
 
 namespace im {
 struct MenuItem;
@@ -131,9 +138,17 @@ public:
     void Clear_BonusControl_Value();
     void Load_BonusControl_Value();
     void Check_CateDefault(int category, int position);
+    // A bonus frame's unavailable look: mark hidden, Index entry greyed, frame disabled.
+    void Mark_Bonus_Unavailable(int frame);
     void Reset_WiFi_Controls();
     // The bonus half of the "Mark when NOT the default" toggle (the check's new state).
     void Toggle_Bonus_Marks(bool on);
+    // The control that shows a bonus row (array members as `name(index)`); empty: none.
+    QString Get_Bonus_Control(int category, int position) const;
+    // Adds or updates the Wi-Fi row of the zone shown, from the SSID, security type and key.
+    void Save_WiFi_Zone();
+    // Refills the Wi-Fi zone list and its count.
+    void List_WiFi_Zones();
 
     // ---- controls by design name ----
     QWidget* control(const QString& name) const { return controls_.value(name); }
@@ -198,6 +213,73 @@ private:
     void connectCoupled(const im::MenuItem& item);
     void Run_Coupled_Handler(int item, int member);
     void Coupled_After_Load();
+    bool isChecked(const QString& name) const;
+    bool isMemberChecked(const QString& group, int index) const;
+    void checkMember(const QString& group, int index);
+    void setMemberEnabled(const QString& group, int index, bool on);
+    bool isUnavailable(int item) const;
+    bool isFrameEnabled(int item) const;
+    void storeCarrier(int item, int value);
+    bool isActiveItem(int item);
+    void offerItem(int item);
+    // #4, #6, #103, #104 and the starting aux source #46 (restricted by #40 and #93).
+    void Start_Channel_Click();
+    void Start_Minor_Click();
+    void ATSC_Mode_Click(int k);
+    void Auto_CAM_Click(int k);
+    void RJP_Click(int k);
+    bool Auto_CAM_Active() const;
+    bool RJP_Active() const;
+    bool Aux_Start() const;
+    void Set_Aux_Sources(std::initializer_list<int> sources, bool autoCamActive, bool rjpActive);
+    void Reselect_Aux_Source();
+    void Disable_Start_IP_Boxes();
+    // Sub-option check boxes in spare bits (#35, #87, #93, #113) and #113's access code.
+    void Sub_Option_Click(int item, int k);
+    void Sub_Option_Check_Click(int item);
+    void JXQ_Code_Released();
+    // #20 and #27.
+    void IR_Mode_Click(int k);
+    void IR_Control_Store();
+    void Hospital_Mode_Click(int k);
+    void Hospital_Mode_Store(std::optional<int> k = std::nullopt);
+    // #42, #49, #7, #120, #99.
+    void Auto_Inputs_Click(int k);
+    void Audio_Menu_Store();
+    void Start_Volume_Scroll(int position);
+    void Start_Volume_Check_Click();
+    void Pseudo_Power_Off_Scroll(int position);
+    void Pseudo_Power_Off_Check_Click();
+    void Backlight_Option_Click(int k);
+    void Backlight_Level_Click();
+    void Backlight_Drop_Down();
+    // #119 with #98, the Vantix server frames and #121/#122.
+    void Data_Channel_Click();
+    void Set_Item98_Enabled(bool on);
+    void Enable_RF_Wake();
+    void Wake_Hour_Click();
+    bool Auto_Inputs_Busy = false; // "All Inputs" is setting the input boxes (#42)
+
+    // Bonus frames (InstallerBonus.cpp).
+    void connectBonus();
+    void connectNumberBox(const NumberBoxSpec& numberBox);
+    void connectDomainBox();
+    void connectPreloadedApps();
+    bool Store_Bonus(const std::vector<std::pair<int, int>>& keys, int value, bool checkEach);
+    void Refuse_Number(QLineEdit* box, const QString& message);
+    void Focus_Next_From(QWidget* w);
+    void Show_Offset_Text(QSlider* sld, int position);
+    void Show_Bonus_Mark(int frame, bool differs, bool onlyWhenShowing);
+    void Walk_Bonus_Frames(const std::vector<BonusRow>& rows, const std::function<void(std::size_t, int)>& visit);
+    bool Bonus_Frame_Differs_Counting(const std::vector<BonusRow>& rows, std::size_t i, int frame);
+    // Sets a box's text as the last accepted one (a refused paste goes back to it).
+    void setBoxText(QLineEdit* box, const QString& text);
+
+    // Wi-Fi zones (InstallerWiFi.cpp).
+    void connectWiFi();
+    void WiFi_Zone_Clicked();
+    int Security_Code() const;
+    bool WiFi_Text_Refused(QLineEdit* box, const QString& text);
 
     // Marks (InstallerMarks.cpp).
     void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
@@ -213,6 +295,11 @@ private:
     QPushButton* cmdRestoreDefaults_ = nullptr;
     QAction* mnuNew_ = nullptr;
     QAction* mnuMarkNonDefault_ = nullptr;
+
+    // Bonus and Wi-Fi handler state.
+    bool App_Check_Handled = false;    // a pre-loaded app's check changed by the click under way
+    bool bonusMessageShowing_ = false; // a box's message is up: its focus changes are not the user's
+    QHash<QLineEdit*, QString> acceptedText_;
 };
 
 } // namespace tavro

@@ -20,6 +20,7 @@ namespace tavro {
 
 Shell::Shell(Session& session, QSettings& settings) : s_(session), settings_(settings)
 {
+    s_.shell.JXQ_Access_Code = Panel_Access_Code(settings_);
     Save_List = [this] {
         const bool saved = tavro::Save_List(s_) == SaveOutcome::Saved;
         if (saved && frmFileMgr_) {
@@ -48,7 +49,7 @@ SplashWindow* Shell::splash() const { return frmSplash_; }
 
 bool Shell::Start_Up(const QStringList& arguments)
 {
-    folderLock_ = std::make_unique<QLockFile>(Lock_File_Path(s_.paths));
+    folderLock_ = std::make_unique<QLockFile>(s_.paths.lock);
     if (auto err = Claim_Application_Folder(s_.paths, *folderLock_)) {
         folderLock_.reset();
         s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);

@@ -1,0 +1,55 @@
+# bash completion for tavro-tlx: its commands, its options, and file names for their operands.
+
+_tavro_tlx()
+{
+    local cur prev commands="list build import dump"
+    cur=${COMP_WORDS[COMP_CWORD]}
+    prev=${COMP_WORDS[COMP_CWORD-1]}
+
+    if [[ $prev == --app-dir ]]; then
+        compopt -o filenames 2>/dev/null
+        COMPREPLY=($(compgen -d -- "$cur"))
+        return
+    fi
+
+    # The command and the number of its operands before the word being completed.
+    local i word command="" operand=0
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [[ $word == --app-dir ]]; then
+            ((i++))
+        elif [[ $word == -* ]]; then
+            :
+        elif [[ -z $command ]]; then
+            command=$word
+        else
+            ((operand++))
+        fi
+    done
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "--app-dir --help" -- "$cur"))
+        return
+    fi
+    if [[ -z $command ]]; then
+        COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+        return
+    fi
+
+    # What each operand is: a TLX file, a configuration list database, or any file.
+    local kind=""
+    case $command:$operand in
+        list:0 | dump:0 | import:0) kind=tlx ;;
+        build:0 | import:1) kind=mdb ;;
+        build:1) kind=any ;;
+    esac
+    [[ -n $kind ]] || return
+    compopt -o filenames 2>/dev/null
+    local IFS=$'\n'
+    case $kind in
+        tlx) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.[tT][lL][xX]' -- "$cur")) ;;
+        mdb) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.mdb' -- "$cur")) ;;
+        any) COMPREPLY=($(compgen -f -- "$cur")) ;;
+    esac
+}
+complete -F _tavro_tlx tavro-tlx
