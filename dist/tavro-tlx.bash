@@ -2,7 +2,7 @@
 
 _tavro_tlx()
 {
-    local cur prev commands="list build import dump"
+    local cur prev commands="list build import dump export-csv import-csv"
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
 
@@ -36,19 +36,27 @@ _tavro_tlx()
         return
     fi
 
-    # What each operand is: a TLX file, a configuration list database, or any file.
+    # What each operand is: a TLX file, a configuration list database, a map kind, a CSV
+    # file, or any file.
     local kind=""
     case $command:$operand in
-        list:0 | dump:0 | import:0) kind=tlx ;;
-        build:0 | import:1) kind=mdb ;;
+        list:0 | dump:0 | import:0 | export-csv:0) kind=tlx ;;
+        build:0 | import:1 | import-csv:0) kind=mdb ;;
+        export-csv:1 | import-csv:1) kind=map ;;
+        import-csv:2) kind=csv ;;
         build:1) kind=any ;;
     esac
+    if [[ $kind == map ]]; then
+        COMPREPLY=($(compgen -W "rf ip" -- "$cur"))
+        return
+    fi
     [[ -n $kind ]] || return
     compopt -o filenames 2>/dev/null
     local IFS=$'\n'
     case $kind in
         tlx) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.[tT][lL][xX]' -- "$cur")) ;;
         mdb) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.mdb' -- "$cur")) ;;
+        csv) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.[cC][sS][vV]' -- "$cur")) ;;
         any) COMPREPLY=($(compgen -f -- "$cur")) ;;
     esac
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config
-          qt6-base-dev libgl-dev libsqlitecpp-dev libsqlite3-dev
+          qt6-base-dev libgl-dev libsqlitecpp-dev libsqlite3-dev libcsv-dev
           libgtest-dev libbenchmark-dev
           clang libclang-rt-14-dev
           xvfb xauth fonts-dejavu-core

@@ -84,6 +84,40 @@ std::string joined(const char* const (&fields)[N], const char* suffix)
     return out;
 }
 
+SQLite::Statement insertStatement(SQLite::Database& db, MapKind kind)
+{
+    const std::string fields = kind == MapKind::RF ? joined(kRFFields, "") : joined(kIPFields, "");
+    const size_t n = kind == MapKind::RF ? std::size(kRFFields) : std::size(kIPFields);
+    std::string marks = "?";
+    for (size_t i = 0; i < n; ++i)
+        marks += ", ?";
+    return SQLite::Statement(db, std::string("INSERT INTO ") + tableOf(kind) + " (Logical, " + fields + ") VALUES (" +
+                                     marks + ")");
+}
+
+void insert(SQLite::Statement& q, MapKind kind, const ChannelRow& row)
+{
+    q.bind(1, row.Logical);
+    bindFields(q, kind, row, 2);
+    q.exec();
+    q.reset();
+}
+
+MapKind otherKind(MapKind kind)
+{
+    return kind == MapKind::RF ? MapKind::IP : MapKind::RF;
+}
+
+std::set<int> logicals(SQLite::Database& db, MapKind kind)
+{
+    std::set<int> out;
+    SQLite::Statement q(db, std::string("SELECT Logical FROM ") + tableOf(kind));
+    while (q.executeStep())
+        out.insert(static_cast<int>(db::wholeNumber(q.getColumn(0), QString::fromLatin1(tableOf(kind)) +
+                                                                        QStringLiteral(": a logical channel"))));
+    return out;
+}
+
 } // namespace
 
 int Locate_Logical(Session& s, int channel, int tab)
@@ -115,6 +149,11 @@ IconValue Icon_Value(Session& s, const QString& entryText)
 
 ChannelRow Build_Row(Session& s, MapKind kind, const ChannelInput& in)
 {
+    return Build_Row(kind, in, Icon_Value(s, in.iconEntry));
+}
+
+ChannelRow Build_Row(MapKind kind, const ChannelInput& in, const IconValue& icon)
+{
     ChannelRow r;
     r.Logical = in.logical;
     if (kind == MapKind::RF) {
@@ -129,7 +168,6 @@ ChannelRow Build_Row(Session& s, MapKind kind, const ChannelInput& in)
         r.Prog_Num = static_cast<long>(Numeric_Value(in.prog));
     }
     r.label = Encode_Label(in.labelText);
-    const IconValue icon = Icon_Value(s, in.iconEntry);
     r.logo_num = icon.logo_num;
     r.logo_text = icon.logo_text;
     r.Attrib = Encode_Attrib(in.attributes);
@@ -169,15 +207,8 @@ bool Add_Channel(Session& s, MapKind kind, const ChannelRow& row)
     SQLite::Database db = db::openWrite(s.paths.working);
     if (holds(db, MapKind::RF, row.Logical) || holds(db, MapKind::IP, row.Logical))
         return false;
-    const std::string fields = kind == MapKind::RF ? joined(kRFFields, "") : joined(kIPFields, "");
-    const size_t n = kind == MapKind::RF ? std::size(kRFFields) : std::size(kIPFields);
-    std::string marks = "?";
-    for (size_t i = 0; i < n; ++i)
-        marks += ", ?";
-    SQLite::Statement q(db, std::string("INSERT INTO ") + tableOf(kind) + " (Logical, " + fields + ") VALUES (" + marks + ")");
-    q.bind(1, row.Logical);
-    bindFields(q, kind, row, 2);
-    q.exec();
+    SQLite::Statement q = insertStatement(db, kind);
+    insert(q, kind, row);
     setCount(s, kind, rows(db, kind));
     s.project.Project_Current = false;
     return true;
@@ -193,6 +224,39 @@ bool Update_Channel(Session& s, MapKind kind, const ChannelRow& row)
     const int changed = q.exec();
     s.project.Project_Current = false;
     return changed > 0;
+}
+
+std::set<int> Map_Logicals(const QString& dbPath, MapKind kind)
+{
+    SQLite::Database db = db::openRead(dbPath);
+    return logicals(db, kind);
+}
+
+bool Replace_Map_Rows(const QString& dbPath, MapKind kind, const std::vector<ChannelRow>& rows)
+{
+    SQLite::Database db = db::openWrite(dbPath);
+    SQLite::Transaction t(db);
+    const std::set<int> other = logicals(db, otherKind(kind));
+    std::set<int> seen;
+    for (const ChannelRow& r : rows) {
+        if (other.count(r.Logical) > 0 || !seen.insert(r.Logical).second)
+            return false;
+    }
+    db.exec(std::string("DELETE FROM ") + tableOf(kind));
+    SQLite::Statement q = insertStatement(db, kind);
+    for (const ChannelRow& r : rows)
+        insert(q, kind, r);
+    t.commit();
+    return true;
+}
+
+bool Replace_Working_Map(Session& s, MapKind kind, const std::vector<ChannelRow>& rows)
+{
+    if (!Replace_Map_Rows(s.paths.working, kind, rows))
+        return false;
+    setCount(s, kind, static_cast<int>(rows.size()));
+    s.project.Project_Current = false;
+    return true;
 }
 
 void Delete_Channel(Session& s, MapKind kind, int logical)

@@ -8,10 +8,19 @@
 #include <QString>
 
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace tavro {
 
 inline constexpr int kLastLogical = 999; // the editor offers channels 0..999
+// The numbers the RF drop-down lists offer.
+inline constexpr int kFirstPhysical = 1;
+inline constexpr int kLastPhysical = 137;
+inline constexpr int kFirstMajor = 1;
+inline constexpr int kLastMajor = 999;
+inline constexpr int kFirstMinor = 0;
+inline constexpr int kLastMinor = 999;
 
 // The editor's tabs: 1 = RF map, 2 = IP map.
 inline int Tab_Of(MapKind kind) { return kind == MapKind::RF ? 1 : 2; }
@@ -60,6 +69,8 @@ struct ChannelInput {
 // The row stored for the input (label, icon, attributes and zones encoded; numbers in their
 // decimal value).
 ChannelRow Build_Row(Session& s, MapKind kind, const ChannelInput& in);
+// The same with the icon already looked up (Icon_Value of `in.iconEntry`).
+ChannelRow Build_Row(MapKind kind, const ChannelInput& in, const IconValue& icon);
 
 // The numeric boxes of the IP frame.
 enum class NumberField { Octet, Port, Program };
@@ -79,5 +90,15 @@ bool Add_Channel(Session& s, MapKind kind, const ChannelRow& row);
 bool Update_Channel(Session& s, MapKind kind, const ChannelRow& row);
 // Deletes the row of one channel; the count and presence follow.
 void Delete_Channel(Session& s, MapKind kind, int logical);
+
+// The logical channels a map of `dbPath` (the working or the list database) holds.
+std::set<int> Map_Logicals(const QString& dbPath, MapKind kind);
+// Replaces every row of one map of `dbPath` with `rows`, in one transaction: all or nothing.
+// Refuses (returns false, changes nothing) when a row's channel is in the other map of the
+// same database or twice in `rows`.
+bool Replace_Map_Rows(const QString& dbPath, MapKind kind, const std::vector<ChannelRow>& rows);
+// The same for the working map, with its count and presence; the working store is marked
+// changed.
+bool Replace_Working_Map(Session& s, MapKind kind, const std::vector<ChannelRow>& rows);
 
 } // namespace tavro

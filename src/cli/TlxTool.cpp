@@ -1,5 +1,7 @@
 #include "cli/TlxTool.h"
 
+#include "channelmap/MapCsv.h"
+#include "channelmap/MapEditing.h"
 #include "shell/Session.h"
 #include "shell/StartUp.h"
 #include "store/Db.h"
@@ -31,6 +33,17 @@ const char* const kUsage =
     "                          Mapped Channels file when the list is empty)\n"
     "  import FILE LIST_DB     copy every item of a TLX file into a configuration list database\n"
     "  dump FILE               show every packet of a TLX file as JSON\n"
+    "  export-csv FILE rf|ip   write the RF or the IP channel map of a TLX file as CSV to\n"
+    "                          standard output: a header, then one channel a line in logical\n"
+    "                          order (RF: Logical, Physical, Major, Minor, Label, Icon,\n"
+    "                          Attributes, Zones; IP: Logical, Type, Address, Port, Program,\n"
+    "                          Source, Label, Icon, Attributes, Zones)\n"
+    "  import-csv LIST_DB rf|ip CSV\n"
+    "                          replace the RF or the IP channel map of a configuration list\n"
+    "                          database with the channels of a CSV file (\",\" or \";\" between\n"
+    "                          the fields, the columns in any order); every row is checked as\n"
+    "                          the map editor checks it, and a file with any fault changes\n"
+    "                          nothing and has each fault listed on standard error\n"
     "\n"
     "Options:\n"
     "  --app-dir DIR           the folder that holds defaults.mdb (default: $TAVRO_APP_DIR when\n"
@@ -38,9 +51,10 @@ const char* const kUsage =
     "                          there, else the installed data folder ../share/tavro beside it)\n"
     "  --help                  show this help\n"
     "\n"
-    "Exit status: 0 done; 1 a file the checks reject, a list that cannot be written or\n"
-    "imported whole, an output that is not a regular file, or the list of an application\n"
-    "folder that a running TAVRO is using; 2 a usage error or a file that cannot be read.\n";
+    "Exit status: 0 done; 1 a file the checks reject (a TLX file, a CSV file with faults), a\n"
+    "list that cannot be written or imported whole, an output that is not a regular file, or\n"
+    "the list of an application folder that a running TAVRO is using;\n"
+    "2 a usage error or a file that cannot be read.\n";
 
 // Messages that the desktop program shows in boxes go to standard error; no question is
 // ever asked here, and each gets its default answer.
@@ -96,13 +110,20 @@ Command parse(const QStringList& args, const QString& programDir)
     }
     if (c.help)
         return c;
-    static const QMap<QString, int> operandCounts{{"list", 1}, {"build", 2}, {"import", 2}, {"dump", 1}};
+    static const QMap<QString, int> operandCounts{{"list", 1},       {"build", 2},      {"import", 2},
+                                                  {"dump", 1},       {"export-csv", 2}, {"import-csv", 3}};
+    static const QMap<QString, QString> csvOperands{{"export-csv", "a TLX file and rf or ip"},
+                                                    {"import-csv", "a list database, rf or ip, and a CSV file"}};
     if (c.name.isEmpty())
         c.error = QStringLiteral("no command given");
     else if (!operandCounts.contains(c.name))
         c.error = QStringLiteral("unknown command %1").arg(c.name);
+    else if (c.operands.size() != operandCounts[c.name] && csvOperands.contains(c.name))
+        c.error = QStringLiteral("%1 takes %2").arg(c.name, csvOperands[c.name]);
     else if (c.operands.size() != operandCounts[c.name])
         c.error = QStringLiteral("%1 takes %2 file names").arg(c.name).arg(operandCounts[c.name]);
+    else if (csvOperands.contains(c.name) && c.operands[1] != QLatin1String("rf") && c.operands[1] != QLatin1String("ip"))
+        c.error = QStringLiteral("%1: the map is rf or ip, not \"%2\"").arg(c.name, c.operands[1]);
     return c;
 }
 
@@ -173,9 +194,14 @@ public:
                 return build();
             if (c_.name == QLatin1String("import"))
                 return import();
+            if (c_.name == QLatin1String("export-csv"))
+                return exportCsv();
+            if (c_.name == QLatin1String("import-csv"))
+                return importCsv();
             return dump();
         } catch (const SQLite::Exception& e) {
-            const bool onList = c_.name == QLatin1String("build") || c_.name == QLatin1String("import");
+            const bool onList = c_.name == QLatin1String("build") || c_.name == QLatin1String("import") ||
+                                c_.name == QLatin1String("import-csv");
             return usage(QStringLiteral("a database could not be read or written: ") +
                          db::errorText(e, onList ? session_.paths.list : QString()));
         }
@@ -281,6 +307,52 @@ private:
         const std::optional<TlxReport> check =
             o.status == TlxOpen::Rejected ? std::optional<TlxReport>(o.report) : std::nullopt;
         out_ << QJsonDocument(Dump_TLX_File(session_.tlx.File_Image, check)).toJson(QJsonDocument::Indented);
+        return kExitOk;
+    }
+
+    // The map an operand names: "rf" or "ip" (checked when the command was read).
+    static MapKind mapOf(const QString& operand)
+    {
+        return operand == QLatin1String("ip") ? MapKind::IP : MapKind::RF;
+    }
+
+    int exportCsv()
+    {
+        if (const QString why = referenceProblem(session_); !why.isEmpty())
+            return usage(why);
+        if (const int status = open(c_.operands[0]))
+            return status;
+        const MapKind kind = mapOf(c_.operands[1]);
+        const TlxMapRows m = TLX_Map_Rows(session_, kind == MapKind::IP);
+        if (m.problem)
+            return fail(kExitFailed, m.problem->title + QStringLiteral(": ") + m.problem->text);
+        out_ << QString::fromUtf8(Map_To_Csv(kind, m.rows));
+        return kExitOk;
+    }
+
+    int importCsv()
+    {
+        session_.paths.list = QFileInfo(c_.operands[0]).absoluteFilePath();
+        if (const int status = claimFolder(session_.paths.list))
+            return status;
+        for (const QString& why : {referenceProblem(session_), listProblem(session_)}) {
+            if (!why.isEmpty())
+                return usage(why);
+        }
+        const QString csv = c_.operands[2];
+        QFile file(csv);
+        if (!QFileInfo(csv).isFile() || !file.open(QIODevice::ReadOnly))
+            return usage(QStringLiteral("%1 cannot be read (%2)")
+                             .arg(csv, QFileInfo(csv).isFile() ? file.errorString() : QStringLiteral("not a file")));
+        const MapKind kind = mapOf(c_.operands[1]);
+        const MapCsv m = Read_Map_Csv(session_, kind, file.readAll(), session_.paths.list);
+        for (const CsvProblem& p : m.problems)
+            err_ << csv << ": " << Problem_Text(p) << "\n";
+        if (!m.problems.empty())
+            return fail(kExitFailed, QStringLiteral("%1: not imported; the %2 map of %3 is unchanged")
+                                         .arg(csv, Map_Name(kind), c_.operands[0]));
+        if (!Replace_Map_Rows(session_.paths.list, kind, m.rows))
+            return fail(kExitFailed, QStringLiteral("%1: not imported; a channel of the file is in the other map").arg(csv));
         return kExitOk;
     }
 

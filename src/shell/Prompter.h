@@ -3,6 +3,9 @@
 // dialog goes through a Prompter. The desktop program shows real dialogs; tests answer
 // from a script; the command-line tool writes messages to standard error.
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace tavro {
 
@@ -24,6 +27,18 @@ public:
     // An empty result means the user cancelled.
     virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+
+    // A report too long for a message box: `text` above a table with the column `headings`
+    // and one line per entry of `rows`, and an OK button. Unless a prompter shows tables of
+    // its own, it gives one message with the text and a line per row, cells joined by ", ".
+    virtual void showTable(const QString& text, const QString& title, const QStringList& /*headings*/,
+                           const std::vector<QStringList>& rows, Icon icon)
+    {
+        QString all = text + QStringLiteral("\n");
+        for (const QStringList& row : rows)
+            all += QStringLiteral("\n") + row.join(QStringLiteral(", "));
+        message(all, title, Buttons::Ok, icon);
+    }
 
     // Convenience for an Ok box.
     void inform(const QString& text, const QString& title = kAppTitle, Icon icon = Icon::None)

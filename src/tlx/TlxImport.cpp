@@ -343,6 +343,14 @@ std::optional<TlxReport> TLX_IP_Channel_Map_In(Session& s)
     return mapIn(s, ipMap(s, acceptedFrames(s)));
 }
 
+TlxMapRows TLX_Map_Rows(Session& s, bool ip)
+{
+    const ReferenceScope reference(s);
+    const std::vector<Frame> frames = acceptedFrames(s);
+    DecodedMap m = ip ? ipMap(s, frames) : rfMap(s, frames);
+    return {std::move(m.rows), m.problem};
+}
+
 TlxCopy TLX_Profile_In(Session& s, const ContentsItem& item)
 {
     return profileIn(s, item, nullptr);

@@ -2,6 +2,7 @@
 // Copying items of the open TLX file (the contents view) into the configuration list: the
 // packets of the file image become list-database rows in their text forms. The working
 // database is not touched.
+#include "format/ChannelFields.h"
 #include "shell/Session.h"
 #include "tlx/TlxRead.h"
 
@@ -25,6 +26,14 @@ struct TlxCopy {
 // logical channel twice cannot be kept by the list: it is reported and nothing is added.
 std::optional<TlxReport> TLX_RF_Channel_Map_In(Session& s);
 std::optional<TlxReport> TLX_IP_Channel_Map_In(Session& s);
+
+// The rows the two functions above put into the list, without touching it: the RF map (`ip`
+// false) or the IP map of the open file, or the report of a map that holds a channel twice.
+struct TlxMapRows {
+    std::vector<ChannelRow> rows;
+    std::optional<TlxReport> problem;
+};
+TlxMapRows TLX_Map_Rows(Session& s, bool ip);
 
 // The profile or TV Setup Menu entry of `item`, with its bonus and Wi-Fi packets. The list's
 // rows of the profile's key in Installer_Menu, Bonus_Menu and WiFi_Zones are replaced by

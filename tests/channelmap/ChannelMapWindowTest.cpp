@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -83,6 +84,52 @@ TEST_F(ChannelMapWindowTest, ListsShowTheMapsInLogicalOrder)
     EXPECT_EQ(w<QLabel>("lblIPChannelEntries")->text(), "1");
     EXPECT_TRUE(w<QPushButton>("cmdRFPrint")->isEnabled());
     EXPECT_EQ(rf->selectedItems().size(), 0);
+}
+
+TEST_F(ChannelMapWindowTest, CsvEntriesOfTheFileMenuImportIntoTheListsAndExport)
+{
+    add(s(), RFRow{1});
+    add(s(), RFRow{2});
+    add(s(), IPRow{12});
+    showMap();
+    w<QTabWidget>("tabMaps")->setCurrentIndex(1);
+    const auto write = [&](const char* name, const QByteArray& text) {
+        const QString path = QDir(app.dir()).filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
+    };
+
+    // Yes replaces the RF map: its list, count and tab are shown.
+    app.prompter().files = {write("rf.csv", "Logical;Physical;Major;Minor;Label\n7;5;5;0;Seven\n5;3;3;1;Five\n")};
+    app.prompter().answers = {Answer::Yes};
+    trigger(win(), "MnuImportRFCsv");
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].text, "Replace the RF map's 2 channels with the 2 channels of \"rf.csv\"?");
+    EXPECT_EQ(texts(list("lvwRFChannelMap")), (QStringList{"5", "7"}));
+    EXPECT_EQ(texts(list("lvwRFChannelMap"), 4), (QStringList{"Five", "Seven"}));
+    EXPECT_EQ(w<QLabel>("lblRFChannelEntries")->text(), "2");
+    EXPECT_EQ(w<QTabWidget>("tabMaps")->currentIndex(), 0);
+    EXPECT_TRUE(win()->isVisible());
+
+    // An IP file that would put channel 5 into both maps is refused and leaves the IP list.
+    app.prompter().shown.clear();
+    app.prompter().files = {write("ip.csv", "Logical,Type,Address,Port,Program\n5,UDP,239.1.1.1,5000,1\n")};
+    trigger(win(), "MnuImportIPCsv");
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].rows, (std::vector<QStringList>{{"2", "Logical", "logical channel 5 is in the RF map"}}));
+    EXPECT_EQ(texts(list("lvwIPChannelMap")), QStringList{"12"});
+    EXPECT_EQ(w<QLabel>("lblIPChannelEntries")->text(), "1");
+
+    // Export writes the working map.
+    const QString out = QDir(app.dir()).filePath("out.csv");
+    app.prompter().files = {out};
+    trigger(win(), "MnuExportRFCsv");
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "Logical,Physical,Major,Minor,Label,Icon,Attributes,Zones\r\n5,3,3,1,Five,,,\r\n"
+                           "7,5,5,0,Seven,,,\r\n");
 }
 
 TEST_F(ChannelMapWindowTest, DoubleClickOpensTheEditorOnlyAfterARowWasClicked)

@@ -3,18 +3,26 @@
 // --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'; the PNG files go to
 // $TAVRO_SHOTS_DIR (default: the system's temporary folder).
 #include "channelmap/ChannelMap.h"
+#include "channelmap/MapCsv.h"
 #include "channelmap/MapEditing.h"
 #include "channelmap/ui/ChannelMapWindow.h"
 #include "channelmap/ui/IconWindow.h"
 #include "channelmap/ui/MapEditorWindow.h"
 #include "channelmap/ui/ReportPreview.h"
 #include "configlist/ui/FileManagerWindow.h"
+#include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "MapRows.h"
 #include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -64,6 +72,21 @@ void fillMaps(Session& s)
 
 class Screenshots : public ShellFixture {};
 
+// The whole screen where the platform can take it (run under Xvfb with QT_QPA_PLATFORM=xcb
+// to see menus and dialogs as they stand on a 1024 x 768 screen), otherwise the window.
+void saveScreen(QWidget* w, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (screen.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        saveShot(w, name);
+        return;
+    }
+    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    EXPECT_TRUE(screen.save(QDir(dir).filePath(name))) << name.toStdString();
+}
+
 } // namespace
 
 TEST_F(Screenshots, DISABLED_ChannelMapWindows)
@@ -106,4 +129,44 @@ TEST_F(Screenshots, DISABLED_ChannelMapWindows)
     ASSERT_NE(main->reportPreview(), nullptr);
     saveShot(main->reportPreview(), "report-ip.png");
     main->reportPreview()->close();
+}
+
+TEST_F(Screenshots, DISABLED_CsvMenuAndFaultReport)
+{
+    start();
+    fillMaps(s());
+    shell->fileManager()->findChild<QAction*>("MnuChannelMap")->trigger();
+    ChannelMapWindow* main = shell->channelMap();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    const QRect screen = main->screen()->availableGeometry();
+    EXPECT_LE(main->frameGeometry().width(), 1024);
+    EXPECT_LE(main->frameGeometry().height(), 768);
+
+    auto* file = main->findChild<QMenu*>("MnuFile");
+    file->popup(main->menuBar()->mapToGlobal(QPoint(0, main->menuBar()->height())));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(file));
+    saveScreen(file, "csv-file-menu.png");
+    file->hide();
+
+    // A file with faults, as a spreadsheet would hand it over, and the report it gets.
+    const QString bad = QDir(app.dir()).filePath("line-up.csv");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Logical;Physical;Major;Minor;Label;Icon;Attributes;Zones;Colour\r\n"
+            "2;14;14;0;News Desk;0;O;;red\r\n"
+            "3;140;17;0;Weather \xE2\x82\xAC;10;O;;\r\n"
+            "3;20;20;1;Sports One and More;14;EOX;9;\r\n"
+            "100;23;23;0;Kids;;;;\r\n");
+    f.close();
+    app.prompter().files = {bad};
+    Import_Map_Csv(s(), MapKind::RF);
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    const auto& report = app.prompter().shown[0];
+    QDialog* dialog = New_Table_Dialog(main, report.text, report.title, report.headings, report.rows, report.icon);
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_TRUE(screen.contains(dialog->frameGeometry())) << dialog->frameGeometry().width() << "x"
+                                                          << dialog->frameGeometry().height();
+    saveScreen(dialog, "csv-fault-report.png");
+    delete dialog;
 }

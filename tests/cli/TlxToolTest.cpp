@@ -132,7 +132,8 @@ TEST_F(ToolTest, ARejectedFileListsNothing)
 {
     const QString file = write("bad.tlx", tlxFile({packet(0, hex("00")), packet(1, QByteArray(26, '\0')).left(30)}));
     const QString list = listDb("list.mdb");
-    for (const QStringList& args : {QStringList{"list", file}, QStringList{"import", file, list}}) {
+    for (const QStringList& args :
+         {QStringList{"list", file}, QStringList{"import", file, list}, QStringList{"export-csv", file, "rf"}}) {
         const ToolRun r = run(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, QString());
@@ -210,6 +211,11 @@ TEST_F(ToolTest, UsageErrorsAndUnreadableFiles)
         {{"dump", app.dir()}, "tavro-tlx: The file "},
         {{"build", zero, path("out.tlx")}, "tavro-tlx: ", "zero.tlx is not a usable database"},
         {{"import", zero, list}, "tavro-tlx: ", "list.mdb holds triggers"},
+        {{"export-csv", zero}, "tavro-tlx: export-csv takes a TLX file and rf or ip"},
+        {{"export-csv", zero, "tv"}, "tavro-tlx: export-csv: the map is rf or ip, not \"tv\""},
+        {{"import-csv", list, "rf"}, "tavro-tlx: import-csv takes a list database, rf or ip, and a CSV file"},
+        {{"import-csv", listDb("good.mdb"), "rf", path("missing.csv")}, "tavro-tlx: ", "missing.csv cannot be read"},
+        {{"import-csv", list, "ip", zero}, "tavro-tlx: ", "list.mdb holds triggers"},
         {{"build", computed, path("out.tlx")}, "tavro-tlx: ",
          "computed.mdb has fields whose values the file does not hold in its table Setup_Menu, which a TAVRO database "
          "never has"},
@@ -375,4 +381,80 @@ TEST_F(ToolTest, AValueHoldingANulIsShownEscapedAndAHugeDataIsRefusedForItsLengt
     EXPECT_EQ(r.err, QStringLiteral("The Setup_Menu row 8 94 1 3: its Data of 400000 bytes is longer than a packet can "
                                     "hold (at most 327675 bytes of text).\n"));
     EXPECT_FALSE(QFile::exists(path("out.tlx")));
+}
+
+TEST_F(ToolTest, MapsGoFromTlxToCsvAndBackToTheSameFile)
+{
+    const QString list = listDb("list.mdb");
+    addRF(list, {.logical = 515, .physical = 137, .major = 999, .minor = 0, .label = QStringLiteral("News, \"24\" h"),
+                 .icon = 0, .attrib = QStringLiteral("EB"), .zones = QStringLiteral("1 _ _ _ _ _ _ 8")});
+    addRF(list, {.logical = 3, .label = QString::fromUtf8("Caf\u00e9 \u00bd")});
+    addIP(list, {.logical = 100, .broadcast = QStringLiteral("RTP"), .port = 65535, .program = 0,
+                 .label = QStringLiteral("Films; Series"), .icon = 212, .attrib = QStringLiteral("O"),
+                 .zones = QStringLiteral("_ _ 3"), .source = QStringLiteral("10.0.0.1")});
+    addIP(list, {.logical = 999, .address = QStringLiteral("0.0.0.0"), .port = 0, .label = QString()});
+    const QString first = path("first.tlx");
+    ASSERT_EQ(run({"build", list, first}).status, 0);
+
+    ToolRun rf = run({"export-csv", first, "rf"});
+    EXPECT_EQ(rf.status, 0);
+    EXPECT_EQ(rf.err, QString());
+    EXPECT_EQ(rf.out, QString::fromUtf8("Logical,Physical,Major,Minor,Label,Icon,Attributes,Zones\r\n"
+                                        "3,3,3,1,Caf\u00e9 \u00bd,,,\r\n"
+                                        "515,137,999,0,\"News, \"\"24\"\" h\",0,EB,1 8\r\n"));
+    ToolRun ip = run({"export-csv", first, "ip"});
+    EXPECT_EQ(ip.status, 0);
+    EXPECT_EQ(ip.out.toStdString(), std::string("Logical,Type,Address,Port,Program,Source,Label,Icon,Attributes,Zones\r\n"
+                                     "100,RTP,239.1.1.10,65535,0,10.0.0.1,\"Films; Series\",212,O,3\r\n"
+                                     "999,UDP,0.0.0.0,0,1,,,,,\r\n"));
+
+    // Into an empty list and built again: the same bytes.
+    const QString again = listDb("again.mdb");
+    for (const auto& [map, csv] : {std::pair{"rf", rf.out}, std::pair{"ip", ip.out}}) {
+        const ToolRun r = run({"import-csv", again, map, write(map == std::string("rf") ? "rf.csv" : "ip.csv", csv.toUtf8())});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out + r.err, QString());
+    }
+    const QString second = path("second.tlx");
+    ASSERT_EQ(run({"build", again, second}).status, 0);
+    EXPECT_EQ(read(second), read(first));
+}
+
+TEST_F(ToolTest, ImportCsvReplacesOneMapAllOrNothing)
+{
+    const QString list = listDb("list.mdb");
+    addRF(list, {.logical = 1});
+    addRF(list, {.logical = 2});
+    addIP(list, {.logical = 100});
+
+    // A spreadsheet's ";" file with a byte-order mark: the RF map is replaced, the IP map kept.
+    const QString good = write("line-up.csv", "\xEF\xBB\xBFLogical;Physical;Major;Minor;Label\r\n10;3;3;1;News\r\n11;4;4;0;Sport\r\n");
+    ToolRun r = run({"import-csv", list, "rf", good});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(scalarText(list, "SELECT group_concat(Logical, ' ') FROM RF_Channel_Map"), "10 11");
+    EXPECT_EQ(scalar(list, "SELECT count(*) FROM IP_Channel_Map"), 1);
+    r = run({"list", [&] {
+                 const QString out = path("hotel.tlx");
+                 run({"build", list, out});
+                 return out;
+             }()});
+    EXPECT_TRUE(r.out.startsWith("1 0 255\t2 Mapped RF Channels\n")) << r.out.toStdString();
+
+    // Faults: every one on standard error, exit 1, nothing changed.
+    const std::string before = databaseDump(list);
+    const QString bad = write("bad.csv", "Logical,Physical,Major,Minor\n100,3,3,1\n20,0,3,1\n20,3,3,1\n");
+    r = run({"import-csv", list, "rf", bad});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err, bad + ": line 2, Logical: logical channel 100 is in the IP map\n" + bad +
+                         ": line 3, Physical: 0 is outside 1 to 137\n" + bad +
+                         ": line 4, Logical: logical channel 20 is also on line 3\n" + bad +
+                         ": not imported; the RF map of " + list + " is unchanged\n");
+    EXPECT_EQ(databaseDump(list), before);
+
+    // An empty file is a fault too.
+    r = run({"import-csv", list, "ip", write("empty.csv", "")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.startsWith(path("empty.csv") + ": line 1: the first line must name the columns")) << r.err.toStdString();
+    EXPECT_EQ(databaseDump(list), before);
 }

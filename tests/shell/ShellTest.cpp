@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -225,6 +227,10 @@ TEST_F(ShellTest, EveryMainWindowCarriesItsMenusInTheirOrder)
     const QStringList channelMap = menuLines(shell->channelMap()->menuBar()->actions());
 
     EXPECT_EQ(channelMap, (QStringList{"MnuFile &File >", "  MnuNew &New  [Ctrl+N]", "  -", "  MnuOpen &Open  [Ctrl+O]", "  -",
+                                       QString::fromUtf8("  MnuImportRFCsv Import RF Map from CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuImportIPCsv Import IP Map from CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuExportRFCsv Export RF Map to CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuExportIPCsv Export IP Map to CSV\u2026 []"), "  -",
                                        "  MnuExit E&xit []", "MnuConfigure &Configure >",
                                        "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
                                        "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >", "  MnuAbout About []"}));
@@ -481,4 +487,26 @@ TEST_F(ShellTest, AnImportKilledHalfWayBlocksNeitherABuildNorTheNextStart)
         EXPECT_EQ(r.err, expected);
     }
     EXPECT_EQ(scalar(list, "SELECT count(*) FROM RF_Channel_Map"), 0);
+}
+
+TEST(QtPrompterTable, ShowsTheTextAndEveryRowReadOnlyWithinA1024By768Screen)
+{
+    std::vector<QStringList> rows;
+    for (int line = 2; line < 60; ++line)
+        rows.push_back({QString::number(line), "Physical", QString::number(line + 137) + " is outside 1 to 137"});
+    std::unique_ptr<QDialog> dialog(New_Table_Dialog(nullptr, "\"big.csv\" was not imported.", "Import RF Map from CSV",
+                                                     {"Line", "Column", "Reason"}, rows, Icon::Warning));
+    EXPECT_EQ(dialog->windowTitle(), "Import RF Map from CSV");
+    EXPECT_EQ(dialog->findChild<QLabel*>("lblReport")->text(), "\"big.csv\" was not imported.");
+    auto* table = dialog->findChild<QTableWidget*>("tblReport");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 58);
+    ASSERT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Reason");
+    EXPECT_EQ(table->item(57, 0)->text(), "59");
+    EXPECT_EQ(table->item(57, 2)->text(), "196 is outside 1 to 137");
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    dialog->show();
+    EXPECT_LE(dialog->frameGeometry().width(), 1024);
+    EXPECT_LE(dialog->frameGeometry().height(), 768);
 }

@@ -15,7 +15,7 @@ namespace tavro::test {
 
 Answer ScriptedPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    shown.push_back({text, title, buttons, icon});
+    shown.push_back({text, title, buttons, icon, {}, {}});
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();
@@ -24,6 +24,12 @@ Answer ScriptedPrompter::message(const QString& text, const QString& title, Butt
     if (buttons != Buttons::Ok)
         ADD_FAILURE() << "unscripted question: " << text.toStdString();
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+void ScriptedPrompter::showTable(const QString& text, const QString& title, const QStringList& headings,
+                                 const std::vector<QStringList>& rows, Icon icon)
+{
+    shown.push_back({text, title, Buttons::Ok, icon, headings, rows});
 }
 
 QString ScriptedPrompter::openFileName(const QString& caption, const QString& dir, const QString& filter)

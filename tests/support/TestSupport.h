@@ -18,6 +18,9 @@ struct Shown {
     QString title;
     Buttons buttons;
     Icon icon;
+    // A table report (showTable): its headings and rows; empty for a message box.
+    QStringList headings;
+    std::vector<QStringList> rows;
 };
 
 class ScriptedPrompter final : public Prompter {
@@ -34,6 +37,8 @@ public:
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& dir, const QString& filter) override;
+    void showTable(const QString& text, const QString& title, const QStringList& headings,
+                   const std::vector<QStringList>& rows, Icon icon) override;
 };
 
 // A temporary application folder with the built databases, and a session over it.

@@ -2,6 +2,7 @@
 
 #include "channelmap/ChannelMap.h"
 #include "channelmap/ChannelReport.h"
+#include "channelmap/MapCsv.h"
 #include "channelmap/ui/MapEditorWindow.h"
 #include "channelmap/ui/MapListView.h"
 #include "channelmap/ui/ReportPreview.h"
@@ -35,6 +36,10 @@ ChannelMapWindow::ChannelMapWindow(Session& s, Navigator& nav) : s_(s), nav_(nav
     mnuNew_ = menus.New;
     connect(mnuNew_, &QAction::triggered, this, &ChannelMapWindow::File_New);
     connect(menus.Open, &QAction::triggered, this, [this] { nav_.Open_Project(); });
+    connect(menus.ImportRFCsv, &QAction::triggered, this, [this] { Import_Csv(MapKind::RF); });
+    connect(menus.ImportIPCsv, &QAction::triggered, this, [this] { Import_Csv(MapKind::IP); });
+    connect(menus.ExportRFCsv, &QAction::triggered, this, [this] { Export_Map_Csv(s_, MapKind::RF); });
+    connect(menus.ExportIPCsv, &QAction::triggered, this, [this] { Export_Map_Csv(s_, MapKind::IP); });
 
     // The two map frames on the tab strip
     auto* central = new QWidget(this);
@@ -216,6 +221,15 @@ void ChannelMapWindow::File_New()
 {
     Reset_All(s_);
     Show_Working_Maps();
+}
+
+void ChannelMapWindow::Import_Csv(MapKind kind)
+{
+    if (!Import_Map_Csv(s_, kind))
+        return;
+    refill(kind);
+    tabMaps_->setCurrentIndex(kind == MapKind::RF ? 0 : 1);
+    Check_RML_Status();
 }
 
 void ChannelMapWindow::Row_Clicked(MapKind kind)

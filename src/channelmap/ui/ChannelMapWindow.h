@@ -48,6 +48,8 @@ private:
     QWidget* buildMapFrame(MapKind kind);
     void refill(MapKind kind);
     void File_New();
+    // File > "Import RF Map from CSV…" and the IP entry: the lists follow a replaced map.
+    void Import_Csv(MapKind kind);
     void Row_Clicked(MapKind kind);
     void List_Double_Clicked(MapKind kind);
     void Edit_Map(MapKind kind);

@@ -148,9 +148,9 @@ QWidget* MapEditorWindow::buildInputFrames()
     // RF
     fraRF_ = newFrame(holder, QStringLiteral("fraRF"), QStringLiteral("RF"));
     auto* rf = new QGridLayout(fraRF_);
-    cboPhysical_ = numberList(fraRF_, "cboPhysical", 1, 137);
-    cboMajor_ = numberList(fraRF_, "cboMajor", 1, 999);
-    cboMinor_ = numberList(fraRF_, "cboMinor", 0, 999);
+    cboPhysical_ = numberList(fraRF_, "cboPhysical", kFirstPhysical, kLastPhysical);
+    cboMajor_ = numberList(fraRF_, "cboMajor", kFirstMajor, kLastMajor);
+    cboMinor_ = numberList(fraRF_, "cboMinor", kFirstMinor, kLastMinor);
     rf->addWidget(new QLabel(QStringLiteral("RF Channel"), fraRF_), 0, 0, 1, 2);
     rf->addWidget(cboPhysical_, 1, 0);
     rf->addItem(new QSpacerItem(1, 12), 2, 0);

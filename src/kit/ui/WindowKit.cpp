@@ -56,6 +56,13 @@ MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav
     file->addSeparator();
     menus.Open = addEntry(file, "MnuOpen", QStringLiteral("&Open") + blank, QKeySequence(QStringLiteral("Ctrl+O")));
     file->addSeparator();
+    if (which == MainWindow::ChannelMap) {
+        menus.ImportRFCsv = addEntry(file, "MnuImportRFCsv", QStringLiteral("Import RF Map from CSV\u2026"));
+        menus.ImportIPCsv = addEntry(file, "MnuImportIPCsv", QStringLiteral("Import IP Map from CSV\u2026"));
+        menus.ExportRFCsv = addEntry(file, "MnuExportRFCsv", QStringLiteral("Export RF Map to CSV\u2026"));
+        menus.ExportIPCsv = addEntry(file, "MnuExportIPCsv", QStringLiteral("Export IP Map to CSV\u2026"));
+        file->addSeparator();
+    }
     QAction* exit = addEntry(file, "MnuExit", QStringLiteral("E&xit"));
     QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
 

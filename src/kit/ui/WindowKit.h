@@ -26,13 +26,19 @@ struct MainMenus {
     // Help > Troubleshooting > "Mark when NOT the default", a check entry; the Installer Menu
     // window's only.
     QAction* MarkNonDefault = nullptr;
+    // File > the channel maps from and to CSV files; the channel-map window's only.
+    QAction* ImportRFCsv = nullptr;
+    QAction* ImportIPCsv = nullptr;
+    QAction* ExportRFCsv = nullptr;
+    QAction* ExportIPCsv = nullptr;
 };
 
-// Builds the menus of `window`, which is the main window `which`: File (New, Open, Exit),
+// Builds the menus of `window`, which is the main window `which`: File (New, Open, in the
+// channel-map window the four CSV entries, Exit),
 // Configure (the two other main windows) and Help (About, and Troubleshooting in the Installer
 // Menu window), each entry with its design name, caption and shortcut. Exit closes the window;
-// the Configure entries and About go through `nav`. New, Open and the check entry are the
-// window's to connect.
+// the Configure entries and About go through `nav`. New, Open, the CSV entries and the check
+// entry are the window's to connect.
 MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav);
 
 // Centres a window on the screen it is on (every window does so when it is created).

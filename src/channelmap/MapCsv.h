@@ -1,0 +1,70 @@
+#pragma once
+// A channel map as a CSV file for spreadsheets, one file per map, both directions: the
+// columns, the text of every field, the checks every row passes before a map is replaced
+// (the map editor's rules), and the File menu's import and export with their dialogs.
+#include "channelmap/ChannelMap.h"
+#include "shell/Session.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tavro {
+
+// The columns of a map's file, in the order export writes them. RF: Logical, Physical, Major,
+// Minor, Label, Icon, Attributes, Zones. IP: Logical, Type, Address, Port, Program, Source,
+// Label, Icon, Attributes, Zones. A file names them in its first line, in any order and
+// letter case; Label, Icon, Attributes, Zones and Source may be left out (empty for every row).
+const QStringList& Csv_Columns(MapKind kind);
+
+// The cells of one row, in the order of Csv_Columns: numbers in decimal, the label as shown,
+// the icon number (empty: none), the attribute letters (empty: none), the restricted zones'
+// numbers separated by blanks (empty: none), the source address (empty: none).
+QStringList Csv_Cells(MapKind kind, const ChannelRow& row);
+
+// The file of a map: the header, then one line per row in logical order.
+QByteArray Map_To_Csv(MapKind kind, std::vector<ChannelRow> rows);
+
+// One fault of a file: its line (the header is line 1), the column it is in (empty for a
+// fault of the whole line) and why.
+struct CsvProblem {
+    int line = 0;
+    QString column;
+    QString reason;
+    bool operator==(const CsvProblem&) const = default;
+};
+
+struct MapCsv {
+    std::vector<ChannelRow> rows; // every row of the file, as the map stores it
+    std::vector<CsvProblem> problems; // every fault, in file order; rows count only without any
+};
+
+// Reads and checks a map's file. Every row passes the map editor's checks: logical channel
+// 0 to 999, once in the file and not in the other map of `dbPath` (the database whose map the
+// file is to replace), physical, major and minor channel in the editor's ranges, a label of at
+// most 17 characters that a TV can show, icon 0 to 212, attributes, zones 1 to 8, an IP type
+// of UDP or RTP, addresses of four numbers 0 to 255, port and program number 0 to 65535.
+// Icon texts come from the icon list (one look-up per number).
+MapCsv Read_Map_Csv(Session& s, MapKind kind, QByteArrayView bytes, const QString& dbPath);
+
+// "line 3, Physical: 140 is outside 1 to 137" ("line 1: ..." without a column).
+QString Problem_Text(const CsvProblem& p);
+
+// "RF" or "IP".
+QString Map_Name(MapKind kind);
+
+// File > "Import RF Map from CSV…" (IP alike): the open dialog; the file read and checked;
+// a file with faults is reported as a table (line, column, reason) and changes nothing;
+// otherwise a Yes/No question naming both maps' numbers of channels, and Yes replaces the
+// working map in one transaction. Returns whether the map was replaced.
+bool Import_Map_Csv(Session& s, MapKind kind);
+
+// File > "Export RF Map to CSV…" (IP alike): the save dialog and the overwrite question, then
+// the working map's file written whole (the old file stays until the new one is complete).
+// Returns whether a file was written.
+bool Export_Map_Csv(Session& s, MapKind kind);
+
+} // namespace tavro
