@@ -253,6 +253,24 @@ TEST_F(SaveTargets, EachTargetIsReplacedOnlyWhenItIsARegularFileAndTheNewFileIsC
              return p;
          },
          false, 1, "cannot be written: the disk is full", "file 11 bytes 644"},
+        {"read-only folder on a full disk",
+         [](SaveTargets& t, const QString& f) -> Made {
+             if (::geteuid() != 0)
+                 return std::string("mounting a small tmpfs needs root");
+             if (::mount("tmpfs", QFile::encodeName(f).constData(), "tmpfs", 0, "size=16k,mode=0555") != 0)
+                 return std::string("no tmpfs can be mounted here");
+             t.mounted = f;
+             const QString p = f + QStringLiteral("/hotel.tlx");
+             writeFile(p, kOld);
+             QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+             chownTo(p, kOtherUser);
+             writeFile(f + QStringLiteral("/filler"), QByteArray(4096, 'f'));
+             return p;
+         },
+         true, 1,
+         "its folder is read-only, so it was written in place, and that failed (the disk is full (No space left on "
+         "device)); the old file was put back.",
+         "file 11 bytes 644"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
