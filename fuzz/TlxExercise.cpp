@@ -1,12 +1,17 @@
 #include "fuzz/TlxExercise.h"
 
 #include "configlist/ConfigList.h"
+#include "format/BonusRecords.h"
+#include "format/ChannelFields.h"
 #include "format/Packets.h"
+#include "format/Text.h"
+#include "format/WiFiEntries.h"
 #include "tlx/TlxDump.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
 
+#include <map>
 #include <optional>
 
 namespace tavro::fuzzing {
@@ -30,12 +35,138 @@ std::optional<QByteArray> copyAndBuild(Session& s, const QByteArray& bytes)
     return b.image.bytes;
 }
 
-QString hexText(const QByteArray& bytes)
+QString hexText(QByteArrayView bytes)
 {
-    return QString::fromLatin1(bytes.toHex(' '));
+    return QString::fromLatin1(bytes.toByteArray().toHex(' '));
+}
+
+// Every field of a channel row as one text, for comparing rows.
+QString rowText(const ChannelRow& r)
+{
+    return QStringList{QString::number(r.Logical), QString::number(r.Physical), QString::number(r.Major),
+                       QString::number(r.Minor), r.Broadcast, r.IP_Addr, QString::number(r.Port_Addr),
+                       QString::number(r.Prog_Num), r.Src_Addr, r.label, QString::number(r.logo_num), r.Attrib,
+                       r.RestrictZones}
+        .join(QLatin1Char('|'));
+}
+
+// `text` is the text form of `bytes`; `encode` writes a text form as bytes and `read` reads
+// bytes as text. A text may change once on its way through the bytes (a value the file
+// cannot carry as it stands, such as an IP type other than UDP and RTP, is written as one it
+// can), but then it must settle: the text of the written bytes is written as the same bytes.
+// A text that cannot be written at all (a value the list keeps but a file cannot carry) is no
+// finding.
+template <typename Encode, typename Read>
+QString textRoundTrip(const char* form, QByteArrayView bytes, const QString& text, Encode&& encode, Read&& read)
+{
+    QByteArray written;
+    try {
+        written = encode(text);
+    } catch (const tlx::EncodeError&) {
+        return {};
+    }
+    QByteArray again;
+    try {
+        again = encode(read(written));
+    } catch (const tlx::EncodeError& e) {
+        return QStringLiteral("the %1 of %2 written back reads as a text that cannot be written: %3")
+            .arg(QLatin1String(form), hexText(bytes), e.reason);
+    }
+    if (again != written)
+        return QStringLiteral("the %1 of %2 does not settle: written back it is %3, then %4")
+            .arg(QLatin1String(form), hexText(bytes), hexText(written), hexText(again));
+    return {};
+}
+
+// The channel entries of a map packet, decoded, encoded and decoded again.
+QString entriesRoundTrip(const tlx::Frame& f)
+{
+    const bool ip = f.type != tlx::kRFMap;
+    const bool withSource = f.type == tlx::kIPMapSrc;
+    const int size = !ip ? tlx::kRFEntryBytes : withSource ? tlx::kIPSrcEntryBytes : tlx::kIPEntryBytes;
+    for (qsizetype at = 0; at + size <= f.data.size(); at += size) {
+        const QByteArrayView e = f.data.sliced(at, size);
+        const auto decode = [&](QByteArrayView b) { return ip ? tlx::Decode_IP_Entry(b, withSource) : tlx::Decode_RF_Entry(b); };
+        const ChannelRow row = decode(e);
+        Display_Text(row.label);
+        Decode_Zones(row.RestrictZones);
+        Decode_Attrib(row.Attrib);
+        // The text of an entry is its row; rows are written through the entry encoders.
+        std::map<QString, ChannelRow> rows{{rowText(row), row}};
+        const QString finding = textRoundTrip(
+            "channel entry", e, rowText(row),
+            [&](const QString& text) {
+                const ChannelRow& r = rows.at(text);
+                return ip ? tlx::Encode_IP_Entry(r, withSource) : tlx::Encode_RF_Entry(r);
+            },
+            [&](const QByteArray& b) {
+                const ChannelRow r = decode(b);
+                rows.emplace(rowText(r), r);
+                return rowText(r);
+            });
+        if (!finding.isEmpty())
+            return finding;
+    }
+    return {};
+}
+
+// One complete packet through the decoders and text forms of its type.
+QString packetRoundTrip(const tlx::Frame& f)
+{
+    switch (f.type) {
+    case tlx::kRFMap:
+    case tlx::kIPMap:
+    case tlx::kIPMapSrc:
+        return entriesRoundTrip(f);
+    case tlx::kBonus:
+    case tlx::kBonusZoned: {
+        tlx::Bad_Category(f.payload);
+        tlx::Category_Records(f.payload, tlx::CategoryZero::Marker);
+        tlx::Category_Records(tlx::Drop_Category(f.payload, 6));
+        Parse_Bonus_Bytes(f.payload);
+        const QString text = tlx::Bonus_Records_Text(f.payload);
+        Parse_Bonus_Data(text);
+        return textRoundTrip("bonus records", f.payload, text, tlx::Encode_Bonus_Records,
+                             [](const QByteArray& b) { return tlx::Bonus_Records_Text(b); });
+    }
+    case tlx::kWiFi: {
+        const QString text = tlx::WiFi_Entries_Text(f.payload);
+        const WiFiEntries parsed = Parse_WiFi_Data(text);
+        WiFi_Data_Text(parsed.entries);
+        return textRoundTrip("Wi-Fi entries", f.payload, text, tlx::Encode_WiFi_Entries,
+                             [](const QByteArray& b) { return tlx::WiFi_Entries_Text(b); });
+    }
+    default: {
+        // Profiles, setup entries and packets of unknown types: numbers, one a byte.
+        const QString text = tlx::Bytes_Text(f.payload);
+        Parse_Profile_Data(text);
+        const QByteArray again = tlx::Text_Bytes(text);
+        if (again != f.payload)
+            return QStringLiteral("the payload %1 written back from its text is %2").arg(hexText(f.payload), hexText(again));
+        return {};
+    }
+    }
 }
 
 } // namespace
+
+Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
+{
+    Exercise e;
+    s.tlx.File_Image = input;
+    const std::optional<TlxReport> report = Check_TLX_File(s);
+    Dump_TLX_File(input, report);
+    e.verdict = report ? QStringLiteral("rejected: ") + report->title
+                       : QStringLiteral("accepted, %1 packet%2").arg(s.tlx.Packet_Count).arg(s.tlx.Packet_Count == 1 ? "" : "s");
+    for (const tlx::Frame& f : tlx::Walk_Frames(input)) {
+        if (!f.complete)
+            break;
+        e.finding = packetRoundTrip(f);
+        if (!e.finding.isEmpty())
+            break;
+    }
+    return e;
+}
 
 Exercise Exercise_TLX_Input(Session& s, const QByteArray& input)
 {

@@ -1,7 +1,9 @@
 #pragma once
-// What the fuzzer does with one input, shared with the test that replays the seed corpus:
-// the bytes as an opened TLX file through the checks, the dump, the contents listing and
-// Copy All into an empty configuration list, and the list written again.
+// What the fuzz targets do with one input, shared with the test that replays their seed
+// corpora. The format target (tlx_format_fuzz) takes the bytes through the checks, the dump,
+// every decoder and every text form, without a database. The import target
+// (tlx_import_fuzz) takes them as an opened TLX file through the contents listing and Copy
+// All into an empty configuration list, and writes the list again.
 #include "shell/Session.h"
 
 #include <QByteArray>
@@ -10,11 +12,20 @@
 namespace tavro::fuzzing {
 
 struct Exercise {
-    QString verdict; // "rejected: <title>", "accepted, not written" or "accepted, written <n> bytes"
-    QString finding; // a promise broken (empty when none): see Exercise_TLX_Input
+    QString verdict; // what became of the input, one line
+    QString finding; // a promise broken (empty when none)
 };
 
-// Runs `input` through the path above. Beyond not crashing, two promises are checked: what
+// The format alone: the checks and the dump of the bytes, then every complete packet through
+// its decoders and text forms. Beyond not crashing, the promise checked is that every text
+// form settles: written back as bytes and read again, it is written as the same bytes (for
+// profile and setup payloads the packet's own bytes come back). `s` only carries the file image; no database is opened.
+// Verdict: "rejected: <title>" or "accepted, <n> packets".
+Exercise Exercise_TLX_Format(Session& s, const QByteArray& input);
+
+// The import: the bytes as an opened TLX file, listed and copied into an empty configuration
+// list, the list written again. Verdict: "rejected: <title>", "accepted, not written" or
+// "accepted, written <n> bytes". Beyond not crashing, two promises are checked: what
 // Copy All put into the list is written as a file that the checks accept, and copying that
 // file again and writing it gives the same bytes.
 Exercise Exercise_TLX_Input(Session& s, const QByteArray& input);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the TLX fuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-fuzz/ and runs it for at most FUZZ_SECONDS (default 60) seconds, starting from the
-# seed corpus in fuzz/corpus. Any finding (a crash, a sanitizer report, a broken promise of
-# the target, a leak) makes the script fail; the input that caused it is kept in
-# build-fuzz/findings/.
+# Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-fuzz/ and runs each of them in turn, sharing FUZZ_SECONDS (default 60) seconds
+# between them. The targets are every "*_fuzz" target of fuzz/CMakeLists.txt (or the names
+# in FUZZ_TARGETS, separated by blanks); each starts from its seeds in fuzz/corpus/<target>/.
+# Any finding (a crash, a sanitizer report, a broken promise of a target, a leak) makes the
+# script fail; the input that caused it is kept in build-fuzz/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,16 +15,37 @@ cmake -S . -B "$build" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVRO_BUILD_GUI=OFF -DTAVRO_BUILD_TESTS=OFF -DTAVRO_BUILD_BENCH=OFF -DTAVRO_BUILD_FUZZ=ON >/dev/null
-cmake --build "$build" --target tlx_fuzz -j"$(nproc)"
 
-# The corpus grows in the build folder; the seeds under fuzz/corpus stay as they are.
-mkdir -p "$build/corpus" "$build/findings"
+if [[ -n "${FUZZ_TARGETS:-}" ]]; then
+  read -r -a targets <<<"$FUZZ_TARGETS"
+else
+  mapfile -t targets < <(cmake --build "$build" --target help | grep -oE '[A-Za-z0-9_]+_fuzz$' | sort -u)
+fi
+if [[ ${#targets[@]} -eq 0 ]]; then
+  echo "fuzz/run.sh: no fuzz targets in $build" >&2
+  exit 1
+fi
+cmake --build "$build" --target "${targets[@]}" -j"$(nproc)"
+
+# Every target gets its share of the time, at least one second.
+share=$(( seconds / ${#targets[@]} ))
+(( share >= 1 )) || share=1
+
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-exec "$build/bin/tlx_fuzz" \
-  -max_total_time="$seconds" \
-  -timeout=10 \
-  -rss_limit_mb=2048 \
-  -print_final_stats=1 \
-  -artifact_prefix="$build/findings/" \
-  "$build/corpus" fuzz/corpus
+for target in "${targets[@]}"; do
+  # The corpus grows in the build folder; the seeds under fuzz/corpus stay as they are.
+  corpus="$build/corpus/$target"
+  findings="$build/findings/$target"
+  mkdir -p "$corpus" "$findings"
+  seeds=()
+  [[ -d "fuzz/corpus/$target" ]] && seeds=("fuzz/corpus/$target")
+  echo "== $target: $share seconds"
+  "$build/bin/$target" \
+    -max_total_time="$share" \
+    -timeout=10 \
+    -rss_limit_mb=2048 \
+    -print_final_stats=1 \
+    -artifact_prefix="$findings/" \
+    "$corpus" "${seeds[@]}"
+done

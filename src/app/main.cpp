@@ -1,6 +1,7 @@
 // The desktop program.
 #include "shell/Session.h"
 #include "shell/StartUp.h"
+#include "store/Db.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "tlx/TlxRead.h"
@@ -22,11 +23,16 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        const auto failed = [](const QString& why) {
+            QMessageBox::critical(QApplication::activeWindow(), tavro::kAppTitle,
+                                  tavro::db::printable(QStringLiteral("The operation could not be completed.\n\n%1").arg(why)));
+        };
         try {
             return QApplication::notify(receiver, event);
+        } catch (const SQLite::Exception& e) {
+            failed(tavro::db::errorText(e));
         } catch (const std::exception& e) {
-            QMessageBox::critical(activeWindow(), tavro::kAppTitle,
-                                  QStringLiteral("The operation could not be completed.\n\n%1").arg(QString::fromUtf8(e.what())));
+            failed(QString::fromUtf8(e.what()));
         }
         return false;
     }
@@ -65,11 +71,9 @@ int main(int argc, char** argv)
     // which is named after it.
     tavro::Session session(tavro::AppPaths::forProgram(QCoreApplication::applicationDirPath()), prompter, clock);
 
-    for (auto check : {tavro::Prepare_Application_Folder, tavro::Check_Databases}) {
-        if (auto err = check(session.paths)) {
-            prompter.message(err->message(), tavro::kAppTitle, tavro::Buttons::Ok, tavro::Icon::Critical);
-            return 1;
-        }
+    if (auto err = tavro::Prepare_Application_Folder(session.paths)) {
+        prompter.message(err->message(), tavro::kAppTitle, tavro::Buttons::Ok, tavro::Icon::Critical);
+        return 1;
     }
 
     // The per-user settings, kept under the application's title.

@@ -1,6 +1,9 @@
 #include "channelmap/WorkingMaps.h"
 
+#include "shell/Reference.h"
 #include "store/Db.h"
+
+#include <optional>
 
 namespace tavro {
 
@@ -35,14 +38,18 @@ QString Get_Logo_Text(Session& s, int number)
 {
     if (number < 0 || number > 253)
         return {};
-    SQLite::Database db = db::openRead(s.paths.reference);
-    SQLite::Statement q(db, "SELECT logo FROM Logo WHERE logo_num = ?");
-    q.bind(1, number);
-    if (!q.executeStep()) {
+    const std::optional<QString> logo = With_Reference(s, [&](SQLite::Database& db) -> std::optional<QString> {
+        SQLite::Statement q(db, "SELECT logo FROM Logo WHERE logo_num = ?");
+        q.bind(1, number);
+        if (!q.executeStep())
+            return std::nullopt;
+        return db::text(q.getColumn(0)).trimmed();
+    });
+    if (!logo) {
         s.ui->inform(QStringLiteral("Error - No Match for ICON Number"));
         return {};
     }
-    return db::text(q.getColumn(0)).trimmed();
+    return *logo;
 }
 
 } // namespace tavro

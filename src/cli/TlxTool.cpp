@@ -3,6 +3,7 @@
 #include "channelmap/MapCsv.h"
 #include "channelmap/MapEditing.h"
 #include "shell/Session.h"
+#include "shell/StartUp.h"
 #include "store/Db.h"
 #include "tlx/TlxDump.h"
 #include "tlx/TlxImport.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLockFile>
+
+#include <optional>
 
 #include <optional>
 
@@ -47,8 +51,9 @@ const char* const kUsage =
     "                          there, else the installed data folder ../share/tavro beside it)\n"
     "  --help                  show this help\n"
     "\n"
-    "Exit status: 0 done; 1 a file the checks reject (a TLX file, a CSV file with faults), or a\n"
-    "list that cannot be written;\n"
+    "Exit status: 0 done; 1 a file the checks reject (a TLX file, a CSV file with faults), a\n"
+    "list that cannot be written or imported whole, an output that is not a regular file, or\n"
+    "the list of an application folder that a running TAVRO is using;\n"
     "2 a usage error or a file that cannot be read.\n";
 
 // Messages that the desktop program shows in boxes go to standard error; no question is
@@ -58,7 +63,7 @@ public:
     explicit ErrorStreamPrompter(QTextStream& err) : err_(err) {}
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon) override
     {
-        err_ << title << ": " << text << "\n";
+        err_ << title << ": " << db::printable(text) << "\n";
         err_.flush();
         return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
     }
@@ -143,6 +148,8 @@ QString databaseProblem(const QString& path, std::initializer_list<const char*> 
                                   "database never has")
                 .arg(path, *table);
     } catch (const SQLite::Exception& e) {
+        if (db::isBusy(e))
+            return db::errorText(e, path);
         return QStringLiteral("%1 is not a usable database (%2)").arg(path, QString::fromUtf8(e.what()));
     }
     return {};
@@ -180,24 +187,50 @@ public:
 
     int run()
     {
-        if (c_.name == QLatin1String("list"))
-            return list();
-        if (c_.name == QLatin1String("build"))
-            return build();
-        if (c_.name == QLatin1String("import"))
-            return import();
-        if (c_.name == QLatin1String("export-csv"))
-            return exportCsv();
-        if (c_.name == QLatin1String("import-csv"))
-            return importCsv();
-        return dump();
+        try {
+            if (c_.name == QLatin1String("list"))
+                return list();
+            if (c_.name == QLatin1String("build"))
+                return build();
+            if (c_.name == QLatin1String("import"))
+                return import();
+            if (c_.name == QLatin1String("export-csv"))
+                return exportCsv();
+            if (c_.name == QLatin1String("import-csv"))
+                return importCsv();
+            return dump();
+        } catch (const SQLite::Exception& e) {
+            const bool onList = c_.name == QLatin1String("build") || c_.name == QLatin1String("import") ||
+                                c_.name == QLatin1String("import-csv");
+            return usage(QStringLiteral("a database could not be read or written: ") +
+                         db::errorText(e, onList ? session_.paths.list : QString()));
+        }
     }
 
 private:
     int fail(int status, const QString& message)
     {
-        err_ << message << "\n";
+        err_ << db::printable(message) << "\n";
         return status;
+    }
+
+    // A list database of an application folder (named TLX.mdb, or beside a lock file) is the
+    // list a running TAVRO shows and empties: the folder is claimed for the command, and one
+    // that a running program holds is refused, so that the list does not change under it.
+    int claimFolder(const QString& list)
+    {
+        const QFileInfo info(list);
+        const AppPaths folder = AppPaths::inFolder(info.absolutePath());
+        if (info.fileName() != QFileInfo(folder.list).fileName() && !QFileInfo::exists(folder.lock))
+            return kExitOk;
+        lock_.emplace(folder.lock);
+        if (Claim_Application_Folder(folder, *lock_)) {
+            lock_.reset();
+            return fail(kExitFailed, QStringLiteral("tavro-tlx: %1 is the list database of an application folder that a "
+                                                    "running TAVRO is using (it holds %2); the list is left as it is.")
+                                         .arg(QDir::toNativeSeparators(list), QDir::toNativeSeparators(folder.lock)));
+        }
+        return kExitOk;
     }
 
     // A problem of the tool's own, not a report or a reason the File Manager shows too.
@@ -228,8 +261,14 @@ private:
     int build()
     {
         session_.paths.list = QFileInfo(c_.operands[0]).absoluteFilePath();
+        if (const int status = claimFolder(session_.paths.list))
+            return status;
         if (const QString why = listProblem(session_); !why.isEmpty())
             return usage(why);
+        // A list that a cut-off write left with a journal is read as last committed, from a
+        // private copy: building never writes the list.
+        const db::RecoveredCopy committed(session_.paths.list);
+        session_.paths.list = committed.path();
         session_.list.List_Has_Items = listHasItems(session_);
         const TlxBuild b = Build_TLX_Image(session_);
         if (!b.ok())
@@ -242,16 +281,22 @@ private:
     int import()
     {
         session_.paths.list = QFileInfo(c_.operands[1]).absoluteFilePath();
+        if (const int status = claimFolder(session_.paths.list))
+            return status;
         for (const QString& why : {referenceProblem(session_), listProblem(session_)}) {
             if (!why.isEmpty())
                 return usage(why);
         }
         if (const int status = open(c_.operands[0]))
             return status;
-        const std::vector<TlxReport> problems = Copy_All(session_, TLX_File_Contents(session_));
+        // All or nothing: a problem, an error or a kill leaves the list as it was.
+        const std::vector<TlxReport> problems = Import_TLX_Items(session_, TLX_File_Contents(session_));
         for (const TlxReport& r : problems)
-            err_ << r.title << ": " << r.text << "\n";
-        return problems.empty() ? kExitOk : kExitFailed;
+            err_ << r.title << ": " << db::printable(r.text) << "\n";
+        if (problems.empty())
+            return kExitOk;
+        err_ << "tavro-tlx: nothing was imported; the list is left as it was.\n";
+        return kExitFailed;
     }
 
     int dump()
@@ -288,6 +333,8 @@ private:
     int importCsv()
     {
         session_.paths.list = QFileInfo(c_.operands[0]).absoluteFilePath();
+        if (const int status = claimFolder(session_.paths.list))
+            return status;
         for (const QString& why : {referenceProblem(session_), listProblem(session_)}) {
             if (!why.isEmpty())
                 return usage(why);
@@ -315,6 +362,7 @@ private:
     ErrorStreamPrompter prompter_;
     NoWaitClock clock_;
     Session session_;
+    std::optional<QLockFile> lock_; // the application folder of the list, while the command runs
 };
 
 } // namespace
@@ -330,12 +378,7 @@ int Run_TLX_Tool(const QStringList& args, const QString& programDir, QTextStream
         err << "tavro-tlx: " << c.error << "\n" << kUsage;
         return kExitUsage;
     }
-    try {
-        return Tool(c, out, err).run();
-    } catch (const SQLite::Exception& e) {
-        err << "tavro-tlx: a database could not be read or written: " << e.what() << "\n";
-        return kExitUsage;
-    }
+    return Tool(c, out, err).run();
 }
 
 } // namespace tavro::cli

@@ -4,6 +4,7 @@
 #include "configlist/ModifiedCount.h"
 #include "format/Packets.h"
 #include "installer/ChassisTemplates.h"
+#include "shell/Reference.h"
 #include "store/Db.h"
 
 #include <QStringList>
@@ -107,6 +108,7 @@ std::vector<ListItemView> Config_List_Items(Session& s)
         while (q.executeStep())
             profiles.push_back({q.getColumn(0).getInt(), q.getColumn(1).getInt(), q.getColumn(2).getInt(), q.getColumn(3).getInt()});
     }
+    const ReferenceScope reference(s);
     for (const Profile& p : profiles) {
         const ModelTemplates model = Model_Templates(s, p.chassis, p.version);
         const ModifiedCount count = Count_Modified_List_Row(s, p.chassis, p.version, p.zone);

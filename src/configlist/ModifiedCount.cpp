@@ -4,6 +4,7 @@
 #include "format/Text.h"
 #include "installer/ItemRules.h"
 #include "installer/ProfileText.h"
+#include "shell/Reference.h"
 #include "store/Db.h"
 
 #include <map>
@@ -167,10 +168,10 @@ ModifiedCount countAgainstTemplates(const Session& s, const ModelTemplates& t, I
                                     const BonusRecords* bonus, bool packetItem27)
 {
     ModifiedCount out;
-    SQLite::Database ref = db::openRead(s.paths.reference);
     Marks marks;
 
-    const std::vector<ItemTemplate> itemTemplate = readItemTemplate(ref, t.imTemplate);
+    const std::vector<ItemTemplate> itemTemplate = Remember_Reference<std::vector<ItemTemplate>>(
+        s, "items " + db::utf8(t.imTemplate), [&](SQLite::Database& ref) { return readItemTemplate(ref, t.imTemplate); });
     if (packetItem27 && Item_Value(items, 27) == 254) {
         for (const ItemTemplate& it : itemTemplate) {
             if (it.menuNum == 27 && it.active) {
@@ -183,7 +184,8 @@ ModifiedCount countAgainstTemplates(const Session& s, const ModelTemplates& t, I
 
     if (!bonus)
         return out;
-    const std::map<int, CategoryTemplate> bonusTemplate = readBonusTemplate(ref, t.bonusTemplate);
+    const std::map<int, CategoryTemplate> bonusTemplate = Remember_Reference<std::map<int, CategoryTemplate>>(
+        s, "bonus " + db::utf8(t.bonusTemplate), [&](SQLite::Database& ref) { return readBonusTemplate(ref, t.bonusTemplate); });
     if (!bonusTemplate.empty()) {
         for (const BonusRecord& rec : bonus->records) {
             const auto cat = rec.marker ? bonusTemplate.end() : bonusTemplate.find(rec.category);

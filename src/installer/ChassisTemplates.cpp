@@ -1,5 +1,6 @@
 #include "installer/ChassisTemplates.h"
 
+#include "shell/Reference.h"
 #include "store/Db.h"
 
 #include <optional>
@@ -32,9 +33,8 @@ struct ChassisRow {
 
 // The first row of the chassis, in index order, whose version matches or is 255.
 // Nothing when there is none or the row names no usable Installer Menu template.
-std::optional<ChassisRow> findChassisRow(const Session& s, int chassis, int version)
+std::optional<ChassisRow> findChassisRow(SQLite::Database& db, int chassis, int version)
 {
-    SQLite::Database db = db::openRead(s.paths.reference);
     SQLite::Statement q(db,
                         "SELECT ModelText, IMTemplate, BonusTemplate, IMPacketType, WiFiZones FROM Chassis_List "
                         "WHERE ChassisNum = ? AND (VerPTCNVRAM = ? OR VerPTCNVRAM = 255) ORDER BY rowid LIMIT 1");
@@ -67,8 +67,7 @@ QString Reference_Table(const Session& s, const QString& name)
 {
     if (name.isEmpty())
         return {};
-    SQLite::Database db = db::openRead(s.paths.reference);
-    return tableIn(db, name);
+    return With_Reference(s, [&](SQLite::Database& db) { return tableIn(db, name); });
 }
 
 void Get_Chassis_Template(Session& s, int chassis, int version)
@@ -83,7 +82,7 @@ void Get_Chassis_Template(Session& s, int chassis, int version)
 
     std::optional<ChassisRow> row;
     try {
-        row = findChassisRow(s, chassis, version);
+        row = With_Reference(s, [&](SQLite::Database& db) { return findChassisRow(db, chassis, version); });
     } catch (const SQLite::Exception&) {
         row.reset(); // a reference database that cannot be read counts as an unknown chassis
     }
@@ -120,25 +119,27 @@ void Get_Chassis_Template(Session& s, int chassis, int version)
 
 ModelTemplates Find_Model_Templates(const Session& s, int chassis, int version)
 {
-    ModelTemplates m;
-    SQLite::Database db = db::openRead(s.paths.reference);
-    SQLite::Statement q(db,
-                        "SELECT ModelText, IMTemplate, BonusTemplate, PreTLXModel FROM Chassis_List "
-                        "WHERE ChassisNum = ? AND VerPTCNVRAM = ? ORDER BY rowid LIMIT 1");
-    q.bind(1, chassis);
-    q.bind(2, version);
-    if (!q.executeStep()) {
-        m.modelText = QStringLiteral("Unknown Model");
-        m.imTemplate = kGenericIMTemplate;
-        m.bonusTemplate = kGenericBonusTemplate;
+    const std::string key = "model " + std::to_string(chassis) + " " + std::to_string(version);
+    return Remember_Reference<ModelTemplates>(s, key, [&](SQLite::Database& db) {
+        ModelTemplates m;
+        SQLite::Statement q(db,
+                            "SELECT ModelText, IMTemplate, BonusTemplate, PreTLXModel FROM Chassis_List "
+                            "WHERE ChassisNum = ? AND VerPTCNVRAM = ? ORDER BY rowid LIMIT 1");
+        q.bind(1, chassis);
+        q.bind(2, version);
+        if (!q.executeStep()) {
+            m.modelText = QStringLiteral("Unknown Model");
+            m.imTemplate = kGenericIMTemplate;
+            m.bonusTemplate = kGenericBonusTemplate;
+            return m;
+        }
+        m.listed = true;
+        m.modelText = db::text(q.getColumn(0));
+        m.imTemplate = tableIn(db, db::text(q.getColumn(1)));
+        m.bonusTemplate = tableIn(db, db::text(q.getColumn(2)));
+        m.preTLX = db::optInt(q.getColumn(3)).value_or(0) != 0;
         return m;
-    }
-    m.listed = true;
-    m.modelText = db::text(q.getColumn(0));
-    m.imTemplate = tableIn(db, db::text(q.getColumn(1)));
-    m.bonusTemplate = tableIn(db, db::text(q.getColumn(2)));
-    m.preTLX = db::optInt(q.getColumn(3)).value_or(0) != 0;
-    return m;
+    });
 }
 
 ModelTemplates Model_Templates(Session& s, int chassis, int version)
@@ -170,11 +171,15 @@ QString Get_Model_Templates(Session& s, int chassis, int version)
 
 int Get_NVRAM_Version(Session& s, int& chassis)
 {
-    SQLite::Database db = db::openRead(s.paths.reference);
-    SQLite::Statement q(db, "SELECT VerPTCNVRAM FROM Chassis_List WHERE ChassisNum = ? ORDER BY rowid LIMIT 1");
-    q.bind(1, chassis);
-    if (q.executeStep())
-        return q.getColumn(0).getInt();
+    const std::optional<int> listed = With_Reference(s, [&](SQLite::Database& db) -> std::optional<int> {
+        SQLite::Statement q(db, "SELECT VerPTCNVRAM FROM Chassis_List WHERE ChassisNum = ? ORDER BY rowid LIMIT 1");
+        q.bind(1, chassis);
+        if (q.executeStep())
+            return q.getColumn(0).getInt();
+        return std::nullopt;
+    });
+    if (listed)
+        return *listed;
     if (chassis == 47 || chassis == 48) {
         const int version = chassis == 47 ? 11 : 12;
         chassis = 42;

@@ -12,6 +12,8 @@ class QSettings;
 
 namespace tavro {
 
+class ReferenceReads;
+
 struct ShellState {
     bool Exit_Cancelled = false;
     bool Switching_FileMgr = false; // frmFileMgr is closing to hand over, not to end the run
@@ -96,6 +98,8 @@ struct Session {
     Clock* clock;
     // The per-user settings store (the file dialogs' last folders); none: nothing is kept.
     QSettings* settings = nullptr;
+    // The reference database while an operation holds it open (shell/Reference.h), or none.
+    ReferenceReads* reference = nullptr;
 
     ShellState shell;
     StoreState store;

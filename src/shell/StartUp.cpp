@@ -43,12 +43,16 @@ std::optional<QString> problemWith(const QString& path, bool written, std::initi
     if (written && !fi.isWritable())
         return QStringLiteral("The file cannot be written (it is read-only or access is denied).");
     try {
-        SQLite::Database db = db::openUntrusted(path);
+        // A file the program writes is opened for writing, so that a write a crashed run left
+        // half-done is rolled back rather than refused; the delivered files are only read.
+        SQLite::Database db = written ? db::openRecovering(path) : db::openUntrusted(path);
         for (const char* t : tables) {
             if (!db::findTable(db, QString::fromLatin1(t)))
                 return QStringLiteral("The database lacks the table \"%1\".").arg(QString::fromLatin1(t));
         }
     } catch (const SQLite::Exception& e) {
+        if (db::isBusy(e))
+            return QStringLiteral("The file is in use by another program (%1).").arg(QString::fromUtf8(e.what()));
         return QStringLiteral("The file is not a usable database (%1).").arg(QString::fromUtf8(e.what()));
     }
     return std::nullopt;
@@ -134,6 +138,11 @@ std::optional<StartUpError> Prepare_Application_Folder(const AppPaths& p)
 
 std::optional<StartUpError> Create_Working_Database(const AppPaths& p)
 {
+    // A journal left beside the working database by a crashed run would be rolled back into
+    // the fresh copy at its first use.
+    const QString journal = db::journalPath(p.working);
+    if (QFileInfo::exists(journal) && !QFile::remove(journal))
+        return StartUpError{journal, QStringLiteral("The journal a previous run left cannot be removed.")};
     return copyWhole(p.empty, p.working,
                      p.installed ? QStringLiteral("The working database cannot be written in the folder for your TAVRO files")
                                  : QStringLiteral("The working database cannot be written in the application folder"));

@@ -26,7 +26,10 @@ struct StartUpError {
 std::optional<StartUpError> Prepare_Application_Folder(const AppPaths& paths);
 
 // Checks that every database the run uses is there, is a database and holds the tables the
-// program reads, and that the ones written to can be written. Touches no file.
+// program reads, and that the ones written to can be written. The ones written to (the list
+// and report databases) are opened for writing, so that SQLite rolls back a write that a
+// crashed or killed run left half-done: run it only once the folder is claimed. Changes
+// nothing else.
 std::optional<StartUpError> Check_Databases(const AppPaths& paths);
 
 // Claims the application folder for this run through `lock` (made on `paths.lock`): one
@@ -36,8 +39,9 @@ std::optional<StartUpError> Check_Databases(const AppPaths& paths);
 // which reports it.
 std::optional<StartUpError> Claim_Application_Folder(const AppPaths& paths, QLockFile& lock);
 
-// Copies the empty database over the working database, replacing any file there.
-// The old working database stays intact until the copy is complete.
+// Copies the empty database over the working database, replacing any file there, after
+// removing a journal a crashed run left beside it. The old working database stays intact
+// until the copy is complete.
 std::optional<StartUpError> Create_Working_Database(const AppPaths& paths);
 
 // "Settings: COM" + the "CommPort" setting of section "Properties" (default "2") +

@@ -17,6 +17,10 @@ QString text(const SQLite::Column& c);
 std::optional<int> optInt(const SQLite::Column& c);
 std::optional<QString> optText(const SQLite::Column& c);
 
+// A text as it is shown to a user: a control character that a stored value brought into it
+// (a NUL byte would cut a message short) is written as \xNN; line breaks and tabs stay.
+QString printable(const QString& text);
+
 // A numeric field that holds text, a real, a blob or a number out of range. The text names
 // the field and the value.
 class ValueError : public SQLite::Exception {
@@ -34,8 +38,43 @@ SQLite::Database openWrite(const QString& path);
 // An existing database of the application folder, for reading.
 SQLite::Database openRead(const QString& path);
 // A file the user picked: read-only, defensive, no trusted schema. Throws when the
-// file is not a regular file or not a database.
+// file is not a regular file or not a database. A file whose journal shows that a write to
+// it was cut off (a crash, a kill) is read as it was last committed, from a recovered
+// private copy: the file itself is never written.
 SQLite::Database openUntrusted(const QString& path);
+// A database of the application folder that the program writes (TLX.mdb, report.mdb), opened
+// for writing, so that SQLite rolls back what a crashed run left half-written, and as
+// defensively as a file the user picked, for checking it. Only for a claimed folder.
+SQLite::Database openRecovering(const QString& path);
+
+// The rollback journal SQLite keeps beside a database file while it writes to it.
+QString journalPath(const QString& path);
+// The file has a journal with content: a write was cut off (or is under way in another program).
+bool hasJournal(const QString& path);
+
+// A private copy of a database file and its journal, with the journal rolled back: the file
+// as it was last committed, for reading a file the user gave without writing it. Made only
+// for a write that was cut off (a journal SQLite cannot roll back read-only); otherwise, and
+// for a write under way in another program, path() is the file itself. The copy goes with
+// the object.
+class RecoveredCopy {
+public:
+    explicit RecoveredCopy(const QString& path);
+    ~RecoveredCopy();
+    RecoveredCopy(const RecoveredCopy&) = delete;
+    RecoveredCopy& operator=(const RecoveredCopy&) = delete;
+    const QString& path() const { return path_; }
+
+private:
+    QString folder_;
+    QString path_;
+};
+
+// The error is "database is locked": another program is using the file.
+bool isBusy(const SQLite::Exception& e);
+// A store error in a user's words: "database is locked" says that another program is using
+// the file (named when `file` is given).
+QString errorText(const SQLite::Exception& e, const QString& file = {});
 
 // The first table of a file the user picked with a field whose values the file need not hold,
 // or nothing: a field computed when it is read (a virtual generated column), or one with a

@@ -9,6 +9,7 @@
 #include "format/Text.h"
 #include "format/WiFiEntries.h"
 #include "installer/ChassisTemplates.h"
+#include "shell/Reference.h"
 #include "store/Db.h"
 
 #include <algorithm>
@@ -141,15 +142,28 @@ void insertMap(SQLite::Database& db, const DecodedMap& m)
     }
 }
 
+// Runs `write` on the list database: on `held` (the connection a whole import writes
+// through, in its one transaction), or on a connection of its own in a transaction of its
+// own.
+template <typename F>
+void writeList(Session& s, SQLite::Database* held, F&& write)
+{
+    if (held) {
+        write(*held);
+        return;
+    }
+    SQLite::Database db = db::openWrite(s.paths.list);
+    SQLite::Transaction tr(db);
+    write(db);
+    tr.commit();
+}
+
 // Adds the rows of one decoded map to the list, in one transaction.
 std::optional<TlxReport> mapIn(Session& s, const DecodedMap& m)
 {
     if (m.problem || m.rows.empty())
         return m.problem;
-    SQLite::Database db = db::openWrite(s.paths.list);
-    SQLite::Transaction tr(db);
-    insertMap(db, m);
-    tr.commit();
+    writeList(s, nullptr, [&](SQLite::Database& db) { insertMap(db, m); });
     s.list.List_Has_Items = true;
     return std::nullopt;
 }
@@ -180,26 +194,7 @@ QString unkeepableText(const Frame* bonus, const Frame* wifi)
     return {};
 }
 
-} // namespace
-
-std::optional<TlxReport> TLX_RF_Channel_Map_In(Session& s)
-{
-    return mapIn(s, rfMap(s, acceptedFrames(s)));
-}
-
-std::optional<TlxReport> TLX_IP_Channel_Map_In(Session& s)
-{
-    return mapIn(s, ipMap(s, acceptedFrames(s)));
-}
-
-TlxMapRows TLX_Map_Rows(Session& s, bool ip)
-{
-    const std::vector<Frame> frames = acceptedFrames(s);
-    DecodedMap m = ip ? ipMap(s, frames) : rfMap(s, frames);
-    return {std::move(m.rows), m.problem};
-}
-
-TlxCopy TLX_Profile_In(Session& s, const ContentsItem& item)
+TlxCopy profileIn(Session& s, const ContentsItem& item, SQLite::Database* held)
 {
     TlxCopy out;
     const std::vector<Frame> frames = acceptedFrames(s);
@@ -245,27 +240,26 @@ TlxCopy TLX_Profile_In(Session& s, const ContentsItem& item)
     out.flashKeys = {key};
     out.setupList = setupList;
 
-    SQLite::Database db = db::openWrite(s.paths.list);
-    SQLite::Transaction tr(db);
-    listdb::removeKey(db, listItem(p->type, c, v, z));
-    if (setupList) {
-        addPacketRow(db, "Setup_Menu", *p, z, tlx::Bytes_Text(p->payload));
-    } else {
-        addPacketRow(db, "Installer_Menu", *p, z, tlx::Bytes_Text(p->payload));
-        listdb::removeKey(db, listItem(tlx::kBonusZoned, c, v, z));
-        listdb::removeKey(db, listItem(tlx::kWiFi, c, v, z));
-        if (bonus)
-            addPacketRow(db, "Bonus_Menu", *bonus, z, tlx::Bonus_Records_Text(bonus->payload));
-        if (wifi)
-            addPacketRow(db, "WiFi_Zones", *wifi, z, tlx::WiFi_Entries_Text(wifi->payload));
-    }
-    tr.commit();
+    writeList(s, held, [&](SQLite::Database& db) {
+        listdb::removeKey(db, listItem(p->type, c, v, z));
+        if (setupList) {
+            addPacketRow(db, "Setup_Menu", *p, z, tlx::Bytes_Text(p->payload));
+        } else {
+            addPacketRow(db, "Installer_Menu", *p, z, tlx::Bytes_Text(p->payload));
+            listdb::removeKey(db, listItem(tlx::kBonusZoned, c, v, z));
+            listdb::removeKey(db, listItem(tlx::kWiFi, c, v, z));
+            if (bonus)
+                addPacketRow(db, "Bonus_Menu", *bonus, z, tlx::Bonus_Records_Text(bonus->payload));
+            if (wifi)
+                addPacketRow(db, "WiFi_Zones", *wifi, z, tlx::WiFi_Entries_Text(wifi->payload));
+        }
+    });
     s.list.List_Saved = false;
     s.list.List_Has_Items = true;
     return out;
 }
 
-TlxCopy Copy_Contents_Item(Session& s, const ContentsItem& item)
+TlxCopy copyItem(Session& s, const ContentsItem& item, SQLite::Database* held)
 {
     TlxCopy out;
     switch (item.type) {
@@ -283,13 +277,12 @@ TlxCopy Copy_Contents_Item(Session& s, const ContentsItem& item)
         out.problem = rf.problem ? rf.problem : ip.problem;
         if (out.problem)
             return out;
-        SQLite::Database db = db::openWrite(s.paths.list);
-        SQLite::Transaction tr(db);
-        listdb::removeKey(db, listItem(tlx::kRFMap));
-        listdb::removeKey(db, listItem(tlx::kIPMapSrc));
-        insertMap(db, rf);
-        insertMap(db, ip);
-        tr.commit();
+        writeList(s, held, [&](SQLite::Database& db) {
+            listdb::removeKey(db, listItem(tlx::kRFMap));
+            listdb::removeKey(db, listItem(tlx::kIPMapSrc));
+            insertMap(db, rf);
+            insertMap(db, ip);
+        });
         s.list.List_Saved = false;
         s.list.List_Has_Items = !rf.rows.empty() || !ip.rows.empty() || s.list.List_Has_Items;
         out.copied = true;
@@ -304,14 +297,15 @@ TlxCopy Copy_Contents_Item(Session& s, const ContentsItem& item)
     case tlx::kIMZoned6:
     case tlx::kSetupZoned:
     case tlx::kIMZoned11:
-        return TLX_Profile_In(s, item);
+        return profileIn(s, item, held);
     default:
         return out;
     }
 }
 
-std::vector<TlxReport> Copy_All(Session& s, const std::vector<ContentsItem>& items)
+std::vector<TlxReport> copyAll(Session& s, const std::vector<ContentsItem>& items, SQLite::Database* held)
 {
+    const ReferenceScope reference(s);
     std::vector<TlxReport> problems;
     bool mapCopied = false;
     for (const ContentsItem& item : items) {
@@ -327,13 +321,60 @@ std::vector<TlxReport> Copy_All(Session& s, const std::vector<ContentsItem>& ite
             if (legacyCopy)
                 continue;
         }
-        const TlxCopy c = Copy_Contents_Item(s, item);
+        const TlxCopy c = copyItem(s, item, held);
         const bool known = c.problem && std::any_of(problems.begin(), problems.end(), [&](const TlxReport& r) {
             return r.text == c.problem->text;
         });
         if (c.problem && !known)
             problems.push_back(*c.problem);
     }
+    return problems;
+}
+
+} // namespace
+
+std::optional<TlxReport> TLX_RF_Channel_Map_In(Session& s)
+{
+    return mapIn(s, rfMap(s, acceptedFrames(s)));
+}
+
+std::optional<TlxReport> TLX_IP_Channel_Map_In(Session& s)
+{
+    return mapIn(s, ipMap(s, acceptedFrames(s)));
+}
+
+TlxMapRows TLX_Map_Rows(Session& s, bool ip)
+{
+    const ReferenceScope reference(s);
+    const std::vector<Frame> frames = acceptedFrames(s);
+    DecodedMap m = ip ? ipMap(s, frames) : rfMap(s, frames);
+    return {std::move(m.rows), m.problem};
+}
+
+TlxCopy TLX_Profile_In(Session& s, const ContentsItem& item)
+{
+    return profileIn(s, item, nullptr);
+}
+
+TlxCopy Copy_Contents_Item(Session& s, const ContentsItem& item)
+{
+    const ReferenceScope reference(s);
+    return copyItem(s, item, nullptr);
+}
+
+std::vector<TlxReport> Copy_All(Session& s, const std::vector<ContentsItem>& items)
+{
+    return copyAll(s, items, nullptr);
+}
+
+std::vector<TlxReport> Import_TLX_Items(Session& s, const std::vector<ContentsItem>& items)
+{
+    SQLite::Database db = db::openWrite(s.paths.list);
+    // Taken at once: two imports into one list run one after the other, each whole.
+    SQLite::Transaction tr(db, SQLite::TransactionBehavior::IMMEDIATE);
+    std::vector<TlxReport> problems = copyAll(s, items, &db);
+    if (problems.empty())
+        tr.commit();
     return problems;
 }
 

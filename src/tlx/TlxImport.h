@@ -50,4 +50,12 @@ TlxCopy Copy_Contents_Item(Session& s, const ContentsItem& item);
 // met; the other items are still copied.
 std::vector<TlxReport> Copy_All(Session& s, const std::vector<ContentsItem>& items);
 
+// The command-line import: the items Copy_All copies, all in one transaction, so that the
+// list ends either as it was or with the whole file in it, whatever stops the import (a
+// problem met, a store error, a kill). A problem leaves the list as it was and is returned;
+// a store error throws SQLite::Exception. An import that finds the list in use by another
+// waits for it (up to the busy timeout), so two imports into one list give the content of
+// one file or the other, never a mixture.
+std::vector<TlxReport> Import_TLX_Items(Session& s, const std::vector<ContentsItem>& items);
+
 } // namespace tavro

@@ -4,6 +4,7 @@
 #include "format/BonusRecords.h"
 #include "configlist/ModifiedCount.h"
 #include "installer/ChassisTemplates.h"
+#include "shell/Reference.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +140,7 @@ std::vector<ContentsItem> TLX_File_Contents(Session& s)
         t.TLX_File_Name.clear();
         return items;
     }
+    const ReferenceScope reference(s);
     // Own the bytes before taking views of them: item 27 may be written below.
     char* image = t.File_Image.data();
     const std::vector<Frame> frames = tlx::Walk_Frames(t.File_Image, t.Packet_Count);

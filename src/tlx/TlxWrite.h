@@ -53,7 +53,11 @@ struct TlxBuild {
 TlxBuild Build_TLX_Image(Session& s);
 
 // Writes `image` to `fileName` in one piece, replacing an existing file only when the new
-// one is complete. Returns why it failed, or an empty text.
+// one is complete. Returns why it failed, or an empty text. Only a regular file is replaced
+// (after following links): a device, a pipe or a folder is refused and left as it is. A
+// replaced read-only file stays read-only. Where the folder is read-only but the file can be
+// written, the file is written in place, a copy of the old one kept in the temporary folder
+// until the new one is complete. A disk that fills up says so.
 QString Write_TLX_File(const QByteArray& image, const QString& fileName);
 
 // The core of saving: builds the image, writes it to `fileName`, makes it the open TLX

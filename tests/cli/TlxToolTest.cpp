@@ -11,7 +11,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
 
 using namespace tavro;
 using namespace tavro::test;
@@ -227,6 +236,151 @@ TEST_F(ToolTest, UsageErrorsAndUnreadableFiles)
     r = runBare({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Usage: tavro-tlx [--app-dir DIR] COMMAND")));
+}
+
+namespace {
+
+// Two TLX files with the same keys and different contents: both maps, and profiles and TV
+// Setup Menu entries in eight zones.
+class TwoFiles : public ToolTest {
+protected:
+    QString fileA, fileB;
+
+    void SetUp() override
+    {
+        fileA = make("a", 1, QStringLiteral("7"));
+        fileB = make("b", 2, QStringLiteral("9"));
+    }
+
+    QString make(const char* name, int channel, const QString& setup)
+    {
+        const QString list = listDb((std::string(name) + ".mdb").c_str());
+        for (int i = 0; i < 40; ++i)
+            addRF(list, {.logical = channel * 100 + i, .physical = channel});
+        // Many items, each of them a copy of its own in the window's Copy All.
+        for (int zone = 1; zone <= 8; ++zone) {
+            addPacketRow(list, "Installer_Menu", 11, 93, 2, zone, 131,
+                         templateProfileText(app.session().paths.reference, "IMS_C093", channel));
+            addPacketRow(list, "Setup_Menu", 8, 94, 1, zone, 4, setup);
+        }
+        const QString file = path((std::string(name) + ".tlx").c_str());
+        const ToolRun r = run({"build", list, file});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return file;
+    }
+
+    // The list a single import of `file` gives.
+    std::string importedAlone(const QString& file, const char* name)
+    {
+        const QString list = listDb(name);
+        const ToolRun r = run({"import", file, list});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return databaseDump(list);
+    }
+};
+
+// Runs the built tavro-tlx in a process of its own.
+pid_t spawnTool(const QStringList& args, const QString& appDir)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devnull, STDERR_FILENO);
+        std::vector<QByteArray> owned{QByteArrayLiteral(TAVRO_TOOL), "--app-dir", QFile::encodeName(appDir)};
+        for (const QString& a : args)
+            owned.push_back(QFile::encodeName(a));
+        std::vector<char*> argv;
+        for (QByteArray& a : owned)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(TAVRO_TOOL, argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+int waitFor(pid_t child)
+{
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST_F(TwoFiles, ConcurrentImportsGiveOneFileOrTheOtherNeverAMixture)
+{
+    const std::string a = importedAlone(fileA, "alone-a.mdb");
+    const std::string b = importedAlone(fileB, "alone-b.mdb");
+    ASSERT_NE(a, b);
+    int seenA = 0, seenB = 0;
+    for (int round = 0; round < 10; ++round) {
+        const QString list = listDb(("round" + std::to_string(round) + ".mdb").c_str());
+        const pid_t first = spawnTool({"import", fileA, list}, app.dir());
+        const pid_t second = spawnTool({"import", fileB, list}, app.dir());
+        EXPECT_EQ(waitFor(first), 0) << "round " << round;
+        EXPECT_EQ(waitFor(second), 0) << "round " << round;
+        const std::string result = databaseDump(list);
+        EXPECT_TRUE(result == a || result == b) << "round " << round << " left a mixture:\n" << result;
+        seenA += result == a;
+        seenB += result == b;
+    }
+    std::printf("the list held file A after %d rounds and file B after %d\n", seenA, seenB);
+}
+
+TEST_F(TwoFiles, AnImportThatFailsPartWayLeavesTheListAsItWas)
+{
+    // The maps would be copied before the profile, which the list cannot take.
+    const QString list = listDb("no-data.mdb");
+    exec(list, "INSERT INTO Setup_Menu VALUES (8, 94, 1, 3, 4, '5'); ALTER TABLE Installer_Menu DROP COLUMN Data");
+    const std::string before = databaseDump(list);
+    ToolRun r = run({"import", fileA, list});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("has no column named Data"))) << r.err.toStdString();
+    EXPECT_EQ(databaseDump(list), before);
+
+    // A problem the import meets: the same, with the problem told.
+    const QString twice = write("twice.tlx", tlxFile({packet(1, hex("00 05 02 02 00") + QByteArray(21, '\0') +
+                                                               hex("00 05 03 03 00") + QByteArray(21, '\0')),
+                                                      packet(8, hex("5E 01 03 07"))}));
+    const QString other = listDb("other.mdb");
+    exec(other, "INSERT INTO Setup_Menu VALUES (8, 94, 1, 3, 4, '5')");
+    const std::string otherBefore = databaseDump(other);
+    r = run({"import", twice, other});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QStringLiteral("Invalid Channel Map: The RF channel map of this TLX file holds logical channel 5 more "
+                                    "than once.\nThe channel maps were not copied.\n"
+                                    "tavro-tlx: nothing was imported; the list is left as it was.\n"));
+    EXPECT_EQ(databaseDump(other), otherBefore);
+}
+
+TEST_F(TwoFiles, AListInUseByAnotherProgramIsNamed)
+{
+    const QString list = listDb("busy.mdb");
+    SQLite::Database other(list.toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    const ToolRun r = run({"import", fileA, list});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, QStringLiteral("tavro-tlx: another program is using %1 (database is locked); try again once it has "
+                                    "finished\n")
+                         .arg(list));
+}
+
+TEST_F(ToolTest, AValueHoldingANulIsShownEscapedAndAHugeDataIsRefusedForItsLength)
+{
+    const QString list = listDb("list.mdb");
+    exec(list, "INSERT INTO Setup_Menu VALUES (8, 'a' || char(0) || 'b', 1, 3, 4, '7')");
+    ToolRun r = run({"build", list, path("out.tlx")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("holds \"a\\x00b\", which is not a whole number"))) << r.err.toStdString();
+
+    const QString huge = listDb("huge.mdb");
+    exec(huge, "INSERT INTO Setup_Menu VALUES (8, 94, 1, 3, 4, printf('%.*c', 400000, '7'))");
+    r = run({"build", huge, path("out.tlx")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QStringLiteral("The Setup_Menu row 8 94 1 3: its Data of 400000 bytes is longer than a packet can "
+                                    "hold (at most 327675 bytes of text).\n"));
+    EXPECT_FALSE(QFile::exists(path("out.tlx")));
 }
 
 TEST_F(ToolTest, MapsGoFromTlxToCsvAndBackToTheSameFile)

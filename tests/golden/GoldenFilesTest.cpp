@@ -5,8 +5,8 @@
 // by name. A case without an expected file gets it written from what the code does now, and
 // fails until the file is looked at and checked in.
 //
-// The second test replays the fuzzer's seed corpus through the fuzzer's own path and
-// compares each input's verdict with fuzz/corpus-verdicts.txt.
+// The second test replays the seed corpus of each fuzz target (fuzz/corpus/<target>/) through
+// the target's own path and compares each input's verdict with corpus-verdicts.txt.
 #include "cli/ToolRun.h"
 #include "fuzz/TlxExercise.h"
 
@@ -131,17 +131,25 @@ TEST_F(GoldenFiles, EveryCaseBuildsDumpsListsAndImportsAsRecorded)
     }
 }
 
-TEST_F(GoldenFiles, FuzzCorpusKeepsItsVerdicts)
+TEST_F(GoldenFiles, FuzzCorporaKeepTheirVerdicts)
 {
     Session& s = app.session();
+    using ExerciseFn = fuzzing::Exercise (*)(Session&, const QByteArray&);
+    const std::pair<const char*, ExerciseFn> targets[] = {{"tlx_format_fuzz", fuzzing::Exercise_TLX_Format},
+                                                   {"tlx_import_fuzz", fuzzing::Exercise_TLX_Input}};
     QByteArray verdicts;
-    for (const QString& name : kCorpus.entryList(QDir::Files, QDir::Name)) {
-        const QByteArray input = readFile(kCorpus.filePath(name));
-        const QByteArray repaired = fuzzing::With_Good_Checksums(input);
-        for (const auto& [form, bytes] : {std::pair{"as seeded", input}, std::pair{"checksums repaired", repaired}}) {
-            const fuzzing::Exercise e = fuzzing::Exercise_TLX_Input(s, bytes);
-            EXPECT_EQ(e.finding, QString()) << name.toStdString() << " " << form;
-            verdicts += name.toUtf8() + " (" + form + "): " + e.verdict.toUtf8() + '\n';
+    for (const auto& [target, run] : targets) {
+        const QDir corpus(kCorpus.filePath(QString::fromLatin1(target)));
+        const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
+        EXPECT_FALSE(names.isEmpty()) << corpus.path().toStdString();
+        for (const QString& name : names) {
+            const QByteArray input = readFile(corpus.filePath(name));
+            const QByteArray repaired = fuzzing::With_Good_Checksums(input);
+            for (const auto& [form, bytes] : {std::pair{"as seeded", input}, std::pair{"checksums repaired", repaired}}) {
+                const fuzzing::Exercise e = run(s, bytes);
+                EXPECT_EQ(e.finding, QString()) << target << "/" << name.toStdString() << " " << form;
+                verdicts += QByteArray(target) + '/' + name.toUtf8() + " (" + form + "): " + e.verdict.toUtf8() + '\n';
+            }
         }
     }
     expectFile(QDir(QStringLiteral(TAVRO_GOLDEN_DIR)), "corpus-verdicts.txt", verdicts);

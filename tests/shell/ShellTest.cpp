@@ -4,11 +4,13 @@
 #include "channelmap/ui/IconWindow.h"
 #include "channelmap/ui/MapEditorWindow.h"
 #include "channelmap/ui/ReportPreview.h"
+#include "cli/ToolRun.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "shell/ui/SplashWindow.h"
+#include "store/Db.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 
@@ -511,6 +513,49 @@ TEST_F(ShellTest, DISABLED_Screenshot)
     shell->splash()->close();
     trigger(shell->fileManager(), "MnuInstall");
     tavro::test::saveShot(shell->installer(), "installer-menu.png");
+}
+
+TEST_F(ShellTest, AnImportKilledHalfWayBlocksNeitherABuildNorTheNextStart)
+{
+    const QString list = s().paths.list;
+    exec(list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES (8, 94, 1, 3, 4, '7');"
+               "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) "
+               "VALUES (5, 2, 2, 0, 'News', 255, '', '', '')");
+    const QString before = QDir(app.dir()).filePath("before.tlx");
+    ASSERT_EQ(tavro::test::runTool({"build", list, before}, app.dir()).status, 0);
+
+    // An import into the list killed half-way: the list holds part of it, its journal the rest.
+    tavro::test::leaveHotJournal(list, "DELETE FROM RF_Channel_Map; DELETE FROM Setup_Menu");
+    const QByteArray listBytes = tavro::test::fileBytes(list);
+    const QByteArray journal = tavro::test::fileBytes(tavro::db::journalPath(list));
+
+    // Building reads the list as last committed, whole, and writes nothing to it.
+    const QString after = QDir(app.dir()).filePath("after.tlx");
+    const tavro::test::ToolRun built = tavro::test::runTool({"build", list, after}, app.dir());
+    EXPECT_EQ(built.status, 0) << built.err.toStdString();
+    EXPECT_EQ(tavro::test::fileBytes(after), tavro::test::fileBytes(before));
+    EXPECT_EQ(tavro::test::fileBytes(list), listBytes);
+    EXPECT_EQ(tavro::test::fileBytes(tavro::db::journalPath(list)), journal);
+
+    // The program starts: the journal is rolled back and the list emptied as at every start.
+    start();
+    EXPECT_TRUE(app.prompter().shown.empty());
+    EXPECT_FALSE(QFileInfo::exists(tavro::db::journalPath(list)));
+    EXPECT_EQ(tavro::test::scalarText(list, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(scalar(list, "SELECT count(*) FROM sqlite_master WHERE name = 'crash_filler'"), 0);
+    EXPECT_EQ(scalar(list, "SELECT count(*) FROM Setup_Menu"), 0);
+
+    // While it runs, the tool leaves its list alone and says why.
+    exec(list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES (8, 94, 1, 3, 4, '7')");
+    const QString expected = QStringLiteral("tavro-tlx: %1 is the list database of an application folder that a running TAVRO "
+                                            "is using (it holds %2); the list is left as it is.\n")
+                                 .arg(list, QDir(app.dir()).filePath("tavro.lock"));
+    for (const QStringList& args : {QStringList{"import", before, list}, QStringList{"build", list, after}}) {
+        const tavro::test::ToolRun r = tavro::test::runTool(args, app.dir());
+        EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(r.err, expected);
+    }
+    EXPECT_EQ(scalar(list, "SELECT count(*) FROM RF_Channel_Map"), 0);
 }
 
 TEST(QtPrompterTable, ShowsTheTextAndEveryRowReadOnlyWithinA1024By768Screen)

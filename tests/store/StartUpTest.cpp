@@ -1,5 +1,6 @@
 // Start-up without windows: the database checks, the working-database copy and the port text.
 #include "shell/StartUp.h"
+#include "store/Db.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -336,4 +337,50 @@ TEST(ClaimApplicationFolder, AnInstalledRunHoldsTheUsersFolder)
     const auto err = Claim_Application_Folder(p, second);
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->reason, "It is in use by another TAVRO of the same user; only one can run at a time.");
+}
+
+TEST(CheckDatabases, AWriteThatACrashedRunLeftHalfDoneIsRolledBackNotRefused)
+{
+    for (QString AppPaths::*file : {&AppPaths::list, &AppPaths::report}) {
+        AppFolder app;
+        const AppPaths& p = app.session().paths;
+        const QString path = p.*file;
+        const std::string table = file == &AppPaths::list ? "RF_Channel_Map" : "RPT_RF_Map";
+        exec(path, "INSERT INTO " + table + " (Logical) VALUES (1)");
+        tavro::test::leaveHotJournal(path, "DELETE FROM " + table);
+
+        const auto err = Check_Databases(p);
+        EXPECT_FALSE(err.has_value()) << err->message().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(db::journalPath(path))) << path.toStdString();
+        EXPECT_EQ(scalar(path, "SELECT count(*) FROM " + table), 1);
+        EXPECT_EQ(scalar(path, "SELECT count(*) FROM sqlite_master WHERE name = 'crash_filler'"), 0);
+        EXPECT_EQ(tavro::test::scalarText(path, "PRAGMA integrity_check"), "ok");
+    }
+}
+
+TEST(CheckDatabases, AFileLockedByAnotherProgramSaysSo)
+{
+    AppFolder app;
+    const AppPaths& p = app.session().paths;
+    SQLite::Database other(p.list.toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+
+    const auto err = Check_Databases(p);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->file, p.list);
+    EXPECT_EQ(err->reason, "The file is in use by another program (database is locked).");
+}
+
+TEST(CreateWorkingDatabase, AJournalThePreviousRunLeftIsRemovedFirst)
+{
+    AppFolder app;
+    const AppPaths& p = app.session().paths;
+    exec(p.working, "INSERT INTO RF_Channel_Map (Logical) VALUES (4)");
+    tavro::test::leaveHotJournal(p.working, "DELETE FROM RF_Channel_Map; UPDATE Install SET InsVal = 9");
+
+    ASSERT_FALSE(Create_Working_Database(p).has_value());
+    // Left in place, the old journal would be rolled back into the fresh copy at its first use.
+    EXPECT_FALSE(QFileInfo::exists(db::journalPath(p.working)));
+    EXPECT_EQ(tavro::test::fileBytes(p.working), tavro::test::fileBytes(p.empty));
+    EXPECT_EQ(tavro::test::databaseDump(p.working), tavro::test::databaseDump(p.empty));
 }

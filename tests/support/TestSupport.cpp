@@ -4,8 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tavro::test {
 
@@ -88,6 +92,33 @@ void exec(const QString& dbPath, const std::string& sql)
 {
     SQLite::Database db(dbPath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(sql);
+}
+
+void leaveHotJournal(const QString& dbPath, const std::string& sql)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            SQLite::Database db(dbPath.toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("PRAGMA cache_size = 10; BEGIN");
+            db.exec(sql);
+            db.exec("CREATE TABLE crash_filler (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                    "WHERE i < 400) INSERT INTO crash_filler SELECT randomblob(1000) FROM n");
+            ::_exit(0); // killed: no commit, no rollback, the connection never closed
+        } catch (const std::exception&) {
+            ::_exit(1);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(QFileInfo(db::journalPath(dbPath)).size(), 0) << "no journal beside " << dbPath.toStdString();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 long long scalar(const QString& dbPath, const std::string& sql)

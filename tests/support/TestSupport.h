@@ -78,6 +78,13 @@ private:
 
 // Runs one SQL statement (or several) against a database file.
 void exec(const QString& dbPath, const std::string& sql);
+// Leaves `dbPath` as a writer killed half-way through a transaction leaves it: `sql`, and
+// enough further rows to make SQLite write changed pages into the file, run in a child
+// process that ends without committing. The file then holds part of the change and its
+// journal (which the helper checks is there) what was last committed.
+void leaveHotJournal(const QString& dbPath, const std::string& sql);
+// The bytes of a file, or nothing when it cannot be read.
+QByteArray fileBytes(const QString& path);
 // The first column of the first row of a query, as an integer (or -1 for Null/none).
 long long scalar(const QString& dbPath, const std::string& sql);
 // The first column of the first row of a query, as text.

@@ -1,6 +1,7 @@
 // Building the file image from the list database, and saving it.
 #include "format/Packets.h"
 #include "tlx/TlxTestData.h"
+#include "tlx/TlxFiles.h"
 #include "tlx/TlxWrite.h"
 
 #include "support/TestSupport.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace tavro;
 using namespace tavro::test;
@@ -321,4 +324,25 @@ TEST_F(WriteTest, AFileThatCannotBeWrittenLeavesTheListAndTheOpenFile)
     EXPECT_EQ(s.tlx.TLX_File_Name, QStringLiteral("shown.tlx"));
     EXPECT_EQ(scalar(list, "SELECT count(*) FROM RF_Channel_Map"), 1);
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(WriteTest, TheWindowsSaveLeavesAPipeAsItIsAndSaysWhy)
+{
+    addRF(list, {});
+    s.list.List_Has_Items = true;
+    const QString pipe = QDir(app.dir()).filePath(QStringLiteral("pipe.tlx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    app.prompter().files = {pipe};
+    app.prompter().answers = {Answer::Yes}; // replace the existing "file"
+
+    EXPECT_EQ(Save_List(s), SaveOutcome::Failed);
+    ASSERT_EQ(app.prompter().shown.size(), 2u);
+    EXPECT_EQ(app.prompter().shown[1].text,
+              QStringLiteral("The TAVRO Configuration File was not saved.\n\nThe file %1 cannot be written: it is not a "
+                             "regular file (it is a device, a pipe or a socket).")
+                  .arg(pipe));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(scalar(list, "SELECT count(*) FROM RF_Channel_Map"), 1);
 }

@@ -1,5 +1,7 @@
 #include "shell/ui/QtPrompter.h"
 
+#include "store/Db.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -119,7 +121,7 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
-    box.setText(text);
+    box.setText(db::printable(text));
     box.setIcon(boxIcon(icon));
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;

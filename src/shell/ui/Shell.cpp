@@ -9,7 +9,9 @@
 #include "shell/ui/SplashWindow.h"
 #include "configlist/ConfigList.h"
 #include "installer/WorkingStore.h"
+#include "store/Db.h"
 
+#include <QDir>
 #include <QLockFile>
 #include <QSettings>
 #include <QTabWidget>
@@ -55,6 +57,10 @@ bool Shell::Start_Up(const QStringList& arguments)
         s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
         return false;
     }
+    if (auto err = Check_Databases(s_.paths)) {
+        s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
+        return false;
+    }
     if (auto err = Create_Working_Database(s_.paths)) {
         s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
         return false;
@@ -71,9 +77,12 @@ bool Shell::Start_Up(const QStringList& arguments)
     // A database that passed the start-up check can still fail here (a table without the
     // fields the windows read, a file locked by another program): the run then ends with
     // the reason, not with a crash.
+    const QString* preparing = &s_.paths.list;
     try {
         Clear_List_Database(s_);
+        preparing = &s_.paths.working;
         Reset_All(s_);
+        preparing = &s_.paths.appDir;
 
         frmMain_->setPortSettings(Port_Settings_Text(settings_));
         s_.profile.Mark_Non_Default = true;
@@ -86,9 +95,11 @@ bool Shell::Start_Up(const QStringList& arguments)
         if (!arguments.isEmpty())
             frmFileMgr_->Open_Command_Line_File(arguments.join(QLatin1Char(' ')));
     } catch (const std::exception& e) {
-        s_.ui->message(QStringLiteral("TAVRO cannot start.\n\nThe databases of the application folder cannot be "
-                                      "prepared (%1).")
-                           .arg(QString::fromUtf8(e.what())),
+        const auto* store = dynamic_cast<const SQLite::Exception*>(&e);
+        s_.ui->message(QStringLiteral("TAVRO cannot start.\n\n%1\nThe databases of the application folder cannot be "
+                                      "prepared (%2).")
+                           .arg(QDir::toNativeSeparators(*preparing),
+                                store ? db::errorText(*store, *preparing) : QString::fromUtf8(e.what())),
                        kAppTitle, Buttons::Ok, Icon::Critical);
         delete frmFileMgr_.data();
         delete frmMain_.data();

@@ -1,8 +1,11 @@
-// libFuzzer target: arbitrary bytes as an opened TLX file, through the checks, the dump,
-// the contents listing and Copy All into an empty configuration list. Beyond not crashing,
-// two promises are checked: what Copy All put into the list is written as a file that the
-// checks accept, and copying that file again and writing it gives the same bytes.
+// libFuzzer target: arbitrary bytes as an opened TLX file, through the checks, the contents
+// listing and Copy All into an empty configuration list. Beyond not crashing, two promises
+// are checked: what Copy All put into the list is written as a file that the checks accept,
+// and copying that file again and writing it gives the same bytes. The format alone is
+// tlx_format_fuzz's; this target spends its time on the way into the list and back, so it
+// keeps the reference database open from one input to the next.
 #include "fuzz/TlxExercise.h"
+#include "shell/Reference.h"
 #include "shell/Session.h"
 
 #include <QDir>
@@ -29,23 +32,25 @@ struct Fixture {
             const QString n = QString::fromLatin1(name);
             const QString to = QDir(dir->path()).filePath(n);
             if (!QFile::copy(built.filePath(n), to)) {
-                std::fprintf(stderr, "tlx_fuzz: cannot copy %s from %s\n", name, TAVRO_FUZZ_DATA_DIR);
+                std::fprintf(stderr, "tlx_import_fuzz: cannot copy %s from %s\n", name, TAVRO_FUZZ_DATA_DIR);
                 std::abort();
             }
             QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
         }
         session = std::make_unique<Session>(AppPaths::inFolder(dir->path()), prompter, clock);
+        reference = std::make_unique<ReferenceScope>(*session);
     }
 
     std::unique_ptr<QTemporaryDir> dir;
     SilentPrompter prompter;
     NoWaitClock clock;
     std::unique_ptr<Session> session;
+    std::unique_ptr<ReferenceScope> reference; // the reference database and its template rows, for the whole run
 };
 
 [[noreturn]] void finding(const QString& detail)
 {
-    std::fprintf(stderr, "tlx_fuzz: %s\n", detail.toUtf8().constData());
+    std::fprintf(stderr, "tlx_import_fuzz: %s\n", detail.toUtf8().constData());
     std::abort();
 }
 

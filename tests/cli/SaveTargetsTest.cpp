@@ -1,0 +1,313 @@
+// Saving over every kind of target, through `tavro-tlx build` (the File Manager's Save goes
+// through the same writer): what the tool returns and says, that what was there before is
+// intact, and that nothing is left behind.
+//
+// The tests run as root here, and a read-only folder or file does not stop root. The cases
+// that need one run in a child process that has dropped to the unprivileged user 65534
+// (when the tests run as another user they simply run as that user). The full disk is a
+// small tmpfs mounted for the test, which needs root; without it the case is skipped.
+#include "cli/ToolRun.h"
+#include "tlx/TlxTestData.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tavro;
+using namespace tavro::test;
+
+namespace {
+
+constexpr uid_t kOtherUser = 65534;
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+// The kind of a path, links not followed, and where a link points: "file 3 bytes 644",
+// "fifo", "char 1,3", "dir", "link -> x", or "missing".
+std::string kind(const QString& path)
+{
+    struct stat st {};
+    const QByteArray p = QFile::encodeName(path);
+    if (::lstat(p.constData(), &st) != 0)
+        return "missing";
+    if (S_ISLNK(st.st_mode))
+        return "link -> " + QFileInfo(path).symLinkTarget().toStdString();
+    if (S_ISFIFO(st.st_mode))
+        return "fifo";
+    if (S_ISCHR(st.st_mode))
+        return "char " + std::to_string(major(st.st_rdev)) + "," + std::to_string(minor(st.st_rdev));
+    if (S_ISDIR(st.st_mode))
+        return "dir";
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%o", st.st_mode & 0777);
+    return "file " + std::to_string(st.st_size) + " bytes " + mode;
+}
+
+// Every name in a folder, hidden ones included.
+QStringList entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs the tool as kOtherUser in a child process when the tests run as root, otherwise here,
+// with TMPDIR set to `tmp` in both cases.
+ToolRun runAsUser(const QStringList& args, const QString& tmp)
+{
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    if (::geteuid() != 0) {
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        ToolRun r = runTool(args);
+        qputenv("TMPDIR", oldTmp);
+        return r;
+    }
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
+            ::_exit(100);
+        const ToolRun r = runTool(args);
+        const QByteArray report = QByteArray::number(r.status) + '\n' + r.err.toUtf8();
+        if (::write(fds[1], report.constData(), static_cast<size_t>(report.size())) != report.size())
+            ::_exit(101);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    ::close(fds[0]);
+    int wstatus = 0;
+    ::waitpid(child, &wstatus, 0);
+    ToolRun r;
+    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
+        r.err = QStringLiteral("the child process failed with %1").arg(wstatus);
+        return r;
+    }
+    const qsizetype newline = report.indexOf('\n');
+    r.status = report.left(newline).toInt();
+    r.err = QString::fromUtf8(report.mid(newline + 1));
+    return r;
+}
+
+void chownTo(const QString& path, uid_t uid)
+{
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), uid, uid), 0) << path.toStdString();
+    }
+}
+
+// A folder the other user can reach, holding the list database and the targets.
+class SaveTargets : public ::testing::Test {
+public:
+    AppFolder app;
+    QTemporaryDir dir;
+    QString list;
+    QString tmp; // the other user's temporary folder
+    QByteArray image;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
+        list = path("list.mdb");
+        ASSERT_TRUE(QFile::copy(app.session().paths.list, list));
+        // A list of 1000 RF channels: a file of 26,008 bytes, more than the full disk holds.
+        QStringList rows;
+        for (int i = 0; i < 1000; ++i)
+            rows << QStringLiteral("(%1, 2, 2, 0, 'ch', 255, '', '', '')").arg(i);
+        exec(list, ("INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, "
+                    "RestrictZones) VALUES " + rows.join(QLatin1Char(','))).toStdString());
+        QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        tmp = path("tmp");
+        ASSERT_TRUE(QDir().mkdir(tmp));
+        QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        chownTo(tmp, kOtherUser);
+
+        const ToolRun r = runTool({QStringLiteral("build"), list, path("reference.tlx")});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        image = readFile(path("reference.tlx"));
+        ASSERT_EQ(image.size(), 3 + 5 + 26 * 1000);
+        QFile::remove(path("reference.tlx"));
+    }
+
+    void TearDown() override
+    {
+        if (!mounted.isEmpty())
+            ::umount(QFile::encodeName(mounted).constData());
+    }
+
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    QString mounted;
+};
+
+struct Case {
+    const char* name;
+    // Makes the target in `folder` (a sub-folder of its own) and returns its path, or why the
+    // case cannot run here.
+    std::function<std::variant<QString, std::string>(SaveTargets&, const QString& folder)> make;
+    bool asOtherUser;
+    int status;
+    const char* message; // a part of what the tool says; "" on success
+    std::string after;   // the target's kind afterwards; "" for the new file
+};
+
+const QByteArray kOld = "old content";
+
+TEST_F(SaveTargets, EachTargetIsReplacedOnlyWhenItIsARegularFileAndTheNewFileIsComplete)
+{
+    using Made = std::variant<QString, std::string>;
+    const Case cases[] = {
+        {"device node",
+         [](SaveTargets&, const QString& f) -> Made {
+             const QString p = f + QStringLiteral("/null.tlx");
+             if (::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                 return std::string("no device node can be made here (not root)");
+             return p;
+         },
+         false, 1, "cannot be written: it is not a regular file", "char 1,3"},
+        {"FIFO",
+         [](SaveTargets&, const QString& f) -> Made {
+             const QString p = f + QStringLiteral("/pipe.tlx");
+             EXPECT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0644), 0);
+             return p;
+         },
+         false, 1, "cannot be written: it is not a regular file", "fifo"},
+        {"symlink to a FIFO",
+         [](SaveTargets&, const QString& f) -> Made {
+             EXPECT_EQ(::mkfifo(QFile::encodeName(f + QStringLiteral("/pipe")).constData(), 0644), 0);
+             EXPECT_TRUE(QFile::link(QStringLiteral("pipe"), f + QStringLiteral("/link.tlx")));
+             return f + QStringLiteral("/link.tlx");
+         },
+         false, 1, "cannot be written: it is not a regular file", "link -> "},
+        {"directory",
+         [](SaveTargets&, const QString& f) -> Made {
+             EXPECT_TRUE(QDir().mkdir(f + QStringLiteral("/folder.tlx")));
+             return f + QStringLiteral("/folder.tlx");
+         },
+         false, 1, "cannot be written: it is a folder", "dir"},
+        {"missing folder", [](SaveTargets&, const QString& f) -> Made { return f + QStringLiteral("/nowhere/hotel.tlx"); },
+         false, 1, "/nowhere does not exist", "missing"},
+        {"read-only folder with a writable file",
+         [](SaveTargets&, const QString& f) -> Made {
+             const QString p = f + QStringLiteral("/hotel.tlx");
+             writeFile(p, kOld);
+             QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+             chownTo(p, kOtherUser);
+             QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+             return p;
+         },
+         true, 0, "", "file 26008 bytes 644"},
+        {"read-only file",
+         [](SaveTargets&, const QString& f) -> Made {
+             const QString p = f + QStringLiteral("/hotel.tlx");
+             writeFile(p, kOld);
+             QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             chownTo(p, kOtherUser);
+             chownTo(f, kOtherUser);
+             return p;
+         },
+         true, 0, "", "file 26008 bytes 444"},
+        {"full disk part-way",
+         [](SaveTargets& t, const QString& f) -> Made {
+             if (::geteuid() != 0)
+                 return std::string("mounting a small tmpfs needs root");
+             if (::mount("tmpfs", QFile::encodeName(f).constData(), "tmpfs", 0, "size=16k") != 0)
+                 return std::string("no tmpfs can be mounted here");
+             t.mounted = f;
+             const QString p = f + QStringLiteral("/hotel.tlx");
+             writeFile(p, kOld);
+             writeFile(f + QStringLiteral("/filler"), QByteArray(4096, 'f'));
+             return p;
+         },
+         false, 1, "cannot be written: the disk is full", "file 11 bytes 644"},
+        {"read-only folder on a full disk",
+         [](SaveTargets& t, const QString& f) -> Made {
+             if (::geteuid() != 0)
+                 return std::string("mounting a small tmpfs needs root");
+             if (::mount("tmpfs", QFile::encodeName(f).constData(), "tmpfs", 0, "size=16k,mode=0555") != 0)
+                 return std::string("no tmpfs can be mounted here");
+             t.mounted = f;
+             const QString p = f + QStringLiteral("/hotel.tlx");
+             writeFile(p, kOld);
+             QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+             chownTo(p, kOtherUser);
+             writeFile(f + QStringLiteral("/filler"), QByteArray(4096, 'f'));
+             return p;
+         },
+         true, 1,
+         "its folder is read-only, so it was written in place, and that failed (the disk is full (No space left on "
+         "device)); the old file was put back.",
+         "file 11 bytes 644"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = path(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const auto made = c.make(*this, folder);
+        if (const auto* why = std::get_if<std::string>(&made)) {
+            std::printf("[ SKIPPED  ] %s: %s\n", c.name, why->c_str());
+            continue;
+        }
+        const QString target = std::get<QString>(made);
+        const std::string before = kind(target);
+        const QStringList namesBefore = entries(folder);
+
+        const QStringList args{QStringLiteral("build"), list, target};
+        const ToolRun r = c.asOtherUser ? runAsUser(args, tmp) : runTool(args);
+
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        if (c.status == 0)
+            EXPECT_EQ(r.err, QString());
+        else
+            EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.message))) << r.err.toStdString();
+        if (c.after.rfind("link", 0) == 0)
+            EXPECT_EQ(kind(target), before);
+        else
+            EXPECT_EQ(kind(target), c.after);
+        if (c.after.rfind("file", 0) == 0) {
+            EXPECT_EQ(readFile(target), c.status == 0 ? image : kOld);
+        }
+        EXPECT_EQ(entries(folder), namesBefore); // no temporary file left behind
+        EXPECT_EQ(entries(tmp), QStringList());  // nor a copy of the old file
+        if (!mounted.isEmpty()) {
+            ::umount(QFile::encodeName(mounted).constData());
+            mounted.clear();
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+} // namespace
