@@ -2,11 +2,9 @@
 // checked against a list database whose maps hold a channel each; see fuzz/CsvExercise.h
 // for the promises checked beyond not crashing.
 #include "fuzz/CsvExercise.h"
+#include "fuzz/FuzzFolder.h"
 #include "shell/Session.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,29 +15,13 @@ namespace {
 using namespace tavro;
 
 struct Fixture {
-    Fixture()
+    Fixture() : folder("csv_fuzz"), session(folder.session)
     {
-        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/tavro-csv-fuzz-XXXXXX")
-                                                                       : QDir::temp().filePath(QStringLiteral("tavro-csv-fuzz-XXXXXX"));
-        dir = std::make_unique<QTemporaryDir>(base);
-        const QDir built(QStringLiteral(TAVRO_FUZZ_DATA_DIR));
-        for (const char* name : {"defaults.mdb", "TLX.mdb"}) {
-            const QString n = QString::fromLatin1(name);
-            const QString to = QDir(dir->path()).filePath(n);
-            if (!QFile::copy(built.filePath(n), to)) {
-                std::fprintf(stderr, "csv_fuzz: cannot copy %s from %s\n", name, TAVRO_FUZZ_DATA_DIR);
-                std::abort();
-            }
-            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        session = std::make_unique<Session>(AppPaths::inFolder(dir->path()), prompter, clock);
         fuzzing::Seed_CSV_List(*session);
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    SilentPrompter prompter;
-    NoWaitClock clock;
-    std::unique_ptr<Session> session;
+    fuzzing::FuzzFolder folder;
+    std::unique_ptr<Session>& session;
 };
 
 } // namespace

@@ -6,11 +6,9 @@
 // keeps the reference database open from one input to the next.
 #include "fuzz/TlxExercise.h"
 #include "shell/Reference.h"
+#include "fuzz/FuzzFolder.h"
 #include "shell/Session.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,30 +19,13 @@ namespace {
 using namespace tavro;
 
 struct Fixture {
-    Fixture()
+    Fixture() : folder("tlx_import_fuzz"), session(folder.session)
     {
-        // A folder in memory when there is one: every input writes the list database.
-        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/tavro-fuzz-XXXXXX")
-                                                                       : QDir::temp().filePath(QStringLiteral("tavro-fuzz-XXXXXX"));
-        dir = std::make_unique<QTemporaryDir>(base);
-        const QDir built(QStringLiteral(TAVRO_FUZZ_DATA_DIR));
-        for (const char* name : {"defaults.mdb", "TLX.mdb"}) {
-            const QString n = QString::fromLatin1(name);
-            const QString to = QDir(dir->path()).filePath(n);
-            if (!QFile::copy(built.filePath(n), to)) {
-                std::fprintf(stderr, "tlx_import_fuzz: cannot copy %s from %s\n", name, TAVRO_FUZZ_DATA_DIR);
-                std::abort();
-            }
-            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        session = std::make_unique<Session>(AppPaths::inFolder(dir->path()), prompter, clock);
         reference = std::make_unique<ReferenceScope>(*session);
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    SilentPrompter prompter;
-    NoWaitClock clock;
-    std::unique_ptr<Session> session;
+    fuzzing::FuzzFolder folder;
+    std::unique_ptr<Session>& session;
     std::unique_ptr<ReferenceScope> reference; // the reference database and its template rows, for the whole run
 };
 

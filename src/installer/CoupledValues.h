@@ -3,7 +3,7 @@
 // number is carried partly by another item: what the Installer Menu window stores for the
 // state of their controls, and the parts it reads back. The option member a stored value
 // switches on is Option_Member (ItemDecoding.h); the numbers #4 and #104 show are
-// Start_Channel_Shown and Start_Minor_Shown there.
+// Start_Channel_Number and Start_Minor_Number (ItemRules.h).
 #include <QString>
 
 #include <optional>

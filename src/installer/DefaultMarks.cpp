@@ -1,5 +1,7 @@
 #include "installer/DefaultMarks.h"
 
+#include "installer/ItemRules.h"
+
 namespace tavro {
 
 int Comparison_Value(const MenuRow& row, const MenuRow* carrier6)
@@ -7,8 +9,7 @@ int Comparison_Value(const MenuRow& row, const MenuRow* carrier6)
     const int value = row.InsVal.value_or(row.InsDefault);
     if (row.MenuNum != 104 || !carrier6)
         return value;
-    const int high = carrier6->InsVal.value_or(carrier6->InsDefault);
-    return value + 256 * (high & 63);
+    return Start_Minor_Number(value, carrier6->InsVal.value_or(carrier6->InsDefault));
 }
 
 bool Differs_From_Default(const MenuRow& row, const MenuRow* carrier6)

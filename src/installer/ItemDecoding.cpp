@@ -1,6 +1,22 @@
 #include "installer/ItemDecoding.h"
 
+#include <QStringList>
+
 namespace tavro {
+
+std::vector<int> Option_Numbers(const QString& text)
+{
+    std::vector<int> out;
+    if (text.isEmpty())
+        return out;
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int n = piece.trimmed().toInt(&ok);
+        if (ok)
+            out.push_back(n);
+    }
+    return out;
+}
 
 int Option_Member(int item, int value)
 {
@@ -25,16 +41,6 @@ int IR_Bed_Count(int mode)
 {
     static constexpr int counts[] = {2, 9, 8, 0};
     return mode >= 0 && mode <= 3 ? counts[mode] : 0;
-}
-
-int Start_Channel_Shown(int value4, int value6)
-{
-    return value4 + 250 * ((value6 / 64) & 3);
-}
-
-int Start_Minor_Shown(int value104, int value6)
-{
-    return value104 + 256 * (value6 & 63);
 }
 
 int Displayed_Volume(int position)

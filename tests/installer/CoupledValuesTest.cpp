@@ -2,6 +2,7 @@
 // uses to show them.
 #include "installer/CoupledValues.h"
 #include "installer/ItemDecoding.h"
+#include "installer/ItemRules.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ TEST(CoupledValues, StartChannelAndMinorReadBackThroughItemSix)
             const int v6 = Start_Carrier_Value(minor, c.high);
             ASSERT_GE(v6, 0);
             ASSERT_LE(v6, 255);
-            ASSERT_EQ(Start_Channel_Shown(c.low, v6), channel) << minor;
-            ASSERT_EQ(Start_Minor_Shown(Start_Minor_Low(minor), v6), minor) << channel;
+            ASSERT_EQ(Start_Channel_Number(c.low, v6), channel) << minor;
+            ASSERT_EQ(Start_Minor_Number(Start_Minor_Low(minor), v6), minor) << channel;
         }
     }
     // Minor 300 with start channel 7: #104 44, #6 1, #4 7.

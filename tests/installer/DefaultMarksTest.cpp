@@ -1,6 +1,7 @@
 // Comparing menu-item values with their defaults, and how packed values read.
 #include "installer/DefaultMarks.h"
 #include "installer/ItemDecoding.h"
+#include "installer/ItemRules.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +59,10 @@ TEST(ItemDecodingTest, PackedValuesReadAsTheWindowShowsThem)
     EXPECT_EQ(Option_Member(46, 255), 255);
     EXPECT_EQ(IR_Bed_Count(0), 2);
     EXPECT_EQ(IR_Bed_Count(3), 0);
-    EXPECT_EQ(Start_Channel_Shown(7, 64), 257);
-    EXPECT_EQ(Start_Channel_Shown(250, 192), 1000);
-    EXPECT_EQ(Start_Minor_Shown(1, 2), 513);
-    EXPECT_EQ(Start_Minor_Shown(1, 64 + 2), 513);
+    EXPECT_EQ(Start_Channel_Number(7, 64), 257);
+    EXPECT_EQ(Start_Channel_Number(250, 192), 1000);
+    EXPECT_EQ(Start_Minor_Number(1, 2), 513);
+    EXPECT_EQ(Start_Minor_Number(1, 64 + 2), 513);
     for (int pos = 0; pos <= 63; ++pos)
         EXPECT_EQ(Displayed_Volume(pos), static_cast<int>(std::lround(pos * 100.0 / 63))) << pos;
 }

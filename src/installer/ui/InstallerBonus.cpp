@@ -6,6 +6,7 @@
 #include "installer/ProfileText.h"
 #include "installer/WorkingProfile.h"
 #include "installer/ui/EventHook.h"
+#include "installer/ItemDecoding.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
 
@@ -33,21 +34,6 @@ namespace tavro {
 namespace {
 
 const QString kInvalidEntry = QStringLiteral("Invalid Entry");
-
-// The numbers of a comma-separated list; pieces that are not numbers are passed over.
-std::vector<int> numbersOf(const QString& text)
-{
-    std::vector<int> out;
-    if (text.isEmpty())
-        return out;
-    for (const QString& piece : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int n = piece.trimmed().toInt(&ok);
-        if (ok)
-            out.push_back(n);
-    }
-    return out;
-}
 
 // A number box's text read as its leading number: empty text (or text that does not start
 // with a digit) reads 0, and a number too long to matter reads as more than any limit.
@@ -396,7 +382,7 @@ void InstallerWindow::Load_BonusControl_Value()
             }
         } else if (kind == QLatin1String("cbo")) {
             if (f == 10) {
-                for (int k2 : numbersOf(row->OptDisable)) {
+                for (int k2 : Option_Numbers(row->OptDisable)) {
                     if (QWidget* m = member(name, k2))
                         m->hide();
                     if (QWidget* l = member(QStringLiteral("lblMediaShare"), k2))

@@ -1,6 +1,7 @@
 // Loading the working `Install` rows into the item controls, and the helpers the loaders
 // share with the handlers.
 #include "installer/ItemDecoding.h"
+#include "installer/ItemRules.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
 #include "installer/ui/InstallerWindow.h"
@@ -20,21 +21,6 @@
 namespace tavro {
 
 namespace {
-
-// The numbers of a comma-separated list; pieces that are not numbers are passed over.
-std::vector<int> numbersOf(const QString& text)
-{
-    std::vector<int> out;
-    if (text.isEmpty())
-        return out;
-    for (const QString& piece : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int n = piece.trimmed().toInt(&ok);
-        if (ok)
-            out.push_back(n);
-    }
-    return out;
-}
 
 QString kindOf(const QString& name)
 {
@@ -190,7 +176,7 @@ bool InstallerWindow::Hide_Disabled_Options(const QString& group, const QString&
         highest = std::max(highest, g->id(b));
     }
     bool outside = false;
-    for (int n : numbersOf(text)) {
+    for (int n : Option_Numbers(text)) {
         if (n >= lowest && n <= highest) {
             if (QAbstractButton* b = g->button(n))
                 b->setVisible(false);
@@ -205,7 +191,7 @@ void InstallerWindow::Remove_Disabled_Items(const QString& box, const QString& t
 {
     auto* cbo = ctl<QComboBox>(box);
     auto* lst = ctl<QListWidget>(box);
-    for (int n : numbersOf(text)) {
+    for (int n : Option_Numbers(text)) {
         if (cbo && n >= 0 && n < cbo->count())
             cbo->removeItem(n);
         else if (lst && n >= 0 && n < lst->count())
@@ -640,7 +626,7 @@ void InstallerWindow::showItem(const MenuRow& row, const MenuRow* carrier6, cons
             selectComboText(box, v == 0     ? QStringLiteral("Aux Input")
                                  : v == 253 ? QStringLiteral("IP Channel")
                                  : v == 255 ? QStringLiteral("Last Channel")
-                                            : QString::number(Start_Channel_Shown(v, v6)));
+                                            : QString::number(Start_Channel_Number(v, v6)));
             setEnabled(QStringLiteral("lblStartChannel"), true);
             break;
         }
@@ -662,7 +648,7 @@ void InstallerWindow::showItem(const MenuRow& row, const MenuRow* carrier6, cons
             }
             break;
         case 104:
-            selectComboText(box, QString::number(Start_Minor_Shown(v, v6)));
+            selectComboText(box, QString::number(Start_Minor_Number(v, v6)));
             setEnabled(QStringLiteral("lblStartMinor"), true);
             break;
         case 119:

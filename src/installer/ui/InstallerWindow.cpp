@@ -272,8 +272,22 @@ void InstallerWindow::buildPages()
 QGroupBox* InstallerWindow::buildItemFrame(const im::MenuItem& item)
 {
     auto* frame = new QGroupBox(item.title);
-    frame->setObjectName(arrayName(QStringLiteral("fraMenuItem"), item.number));
-    frame->setToolTip(item.tooltip);
+    QWidget* body = buildFrameShell(frame, arrayName(QStringLiteral("fraMenuItem"), item.number), item.tooltip,
+                                    arrayName(QStringLiteral("imgDefault"), item.number));
+    buildControls(body, item.controls);
+    // Items the profile never loads or stores are shown, not offered.
+    if (item.handler == im::Handler::Inert)
+        frame->setEnabled(false);
+    return frame;
+}
+
+// Names a frame of an item or a bonus frame and gives it the body its controls go into and,
+// at its top right, the hidden picture that marks a value differing from its default.
+QWidget* InstallerWindow::buildFrameShell(QGroupBox* frame, const QString& name, const QString& tooltip,
+                                          const QString& markName)
+{
+    frame->setObjectName(name);
+    frame->setToolTip(tooltip);
     registerControl(frame);
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(6, 4, 4, 4);
@@ -285,7 +299,7 @@ QGroupBox* InstallerWindow::buildItemFrame(const im::MenuItem& item)
     body->layout()->setContentsMargins(0, 0, 0, 0);
     body->layout()->setSpacing(2);
     auto* mark = new QLabel(frame);
-    mark->setObjectName(arrayName(QStringLiteral("imgDefault"), item.number));
+    mark->setObjectName(markName);
     mark->setPixmap(markPicture());
     mark->setToolTip(kMarkTip);
     mark->hide();
@@ -293,35 +307,14 @@ QGroupBox* InstallerWindow::buildItemFrame(const im::MenuItem& item)
     grid->addWidget(body, 0, 0);
     grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->setColumnStretch(0, 1);
-    buildControls(body, item.controls);
-    // Items the profile never loads or stores are shown, not offered.
-    if (item.handler == im::Handler::Inert)
-        frame->setEnabled(false);
-    return frame;
+    return body;
 }
 
 QGroupBox* InstallerWindow::buildBonusFrame(const im::BonusFrame& f)
 {
     auto* frame = new QGroupBox(f.title);
-    frame->setObjectName(arrayName(QStringLiteral("fraBonusItem"), f.frame));
-    frame->setToolTip(f.tooltip);
-    registerControl(frame);
-    auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(6, 4, 4, 4);
-    auto* body = new QWidget(frame);
-    body->setObjectName(QStringLiteral("body"));
-    new QVBoxLayout(body);
-    body->layout()->setContentsMargins(0, 0, 0, 0);
-    body->layout()->setSpacing(2);
-    auto* mark = new QLabel(frame);
-    mark->setObjectName(arrayName(QStringLiteral("imgBonusDefault"), f.frame));
-    mark->setPixmap(markPicture());
-    mark->setToolTip(kMarkTip);
-    mark->hide();
-    registerControl(mark);
-    grid->addWidget(body, 0, 0);
-    grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
-    grid->setColumnStretch(0, 1);
+    QWidget* body = buildFrameShell(frame, arrayName(QStringLiteral("fraBonusItem"), f.frame), f.tooltip,
+                                    arrayName(QStringLiteral("imgBonusDefault"), f.frame));
     if (f.frame == 8)
         buildStartIPChannel(body, f);
     else

@@ -179,6 +179,7 @@ private:
     void buildPages();
     QGroupBox* buildItemFrame(const im::MenuItem& item);
     QGroupBox* buildBonusFrame(const im::BonusFrame& frame);
+    QWidget* buildFrameShell(QGroupBox* frame, const QString& name, const QString& tooltip, const QString& markName);
     void buildControls(QWidget* body, const std::vector<im::Control>& controls);
     QWidget* buildControl(const im::Control& c, QWidget* parent);
     QWidget* buildArrayMember(const im::Control& c, const im::Member& m, QWidget* parent);
