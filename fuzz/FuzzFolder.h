@@ -1,7 +1,8 @@
 #pragma once
 // The application folder a fuzz target works in: a temporary folder (in memory when there
 // is one, since every input may write the list database) holding copies of the built
-// reference and list databases, and a session over it that shows nothing and never waits.
+// reference, empty and list databases, and a session over it that shows nothing and never
+// waits.
 // TAVRO_FUZZ_DATA_DIR is the build's folder of databases (set per target by CMake).
 #include "shell/Session.h"
 
@@ -23,7 +24,7 @@ struct FuzzFolder {
                                                                        : QDir::temp().filePath(pattern);
         dir = std::make_unique<QTemporaryDir>(base);
         const QDir built(QStringLiteral(TAVRO_FUZZ_DATA_DIR));
-        for (const char* name : {"defaults.mdb", "TLX.mdb"}) {
+        for (const char* name : {"defaults.mdb", "empty.mdb", "TLX.mdb"}) {
             const QString n = QString::fromLatin1(name);
             const QString to = QDir(dir->path()).filePath(n);
             if (!QFile::copy(built.filePath(n), to)) {

@@ -64,9 +64,10 @@ const char* const kUsage =
     "                          when equal\n"
     "\n"
     "Options:\n"
-    "  --app-dir DIR           the folder that holds defaults.mdb (default: $TAVRO_APP_DIR when\n"
-    "                          set, otherwise the folder of this program when the databases lie\n"
-    "                          there, else the installed data folder ../share/tavro beside it)\n"
+    "  --app-dir DIR           the folder that holds defaults.mdb (and empty.mdb for show and\n"
+    "                          diff; default: $TAVRO_APP_DIR when set, otherwise the folder of\n"
+    "                          this program when the databases lie there, else the installed\n"
+    "                          data folder ../share/tavro beside it)\n"
     "  --help                  show this help\n"
     "\n"
     "Exit status: 0 done; 1 a file the checks reject (a TLX file, a CSV file with faults), a\n"
@@ -199,6 +200,13 @@ QString databaseProblem(const QString& path, std::initializer_list<const char*> 
 QString referenceProblem(const Session& s)
 {
     return databaseProblem(s.paths.reference, {"Chassis_List", "Logo"});
+}
+
+// The words of a profile also read the blank rows of the empty database.
+QString wordsProblem(const Session& s)
+{
+    const QString why = referenceProblem(s);
+    return why.isEmpty() ? databaseProblem(s.paths.empty, {"Install", "Bonus"}) : why;
 }
 
 QString listProblem(const Session& s)
@@ -357,7 +365,7 @@ private:
 
     int show()
     {
-        if (const QString why = referenceProblem(session_); !why.isEmpty())
+        if (const QString why = wordsProblem(session_); !why.isEmpty())
             return usage(why);
         if (const int status = open(c_.operands[0]))
             return status;
@@ -376,7 +384,7 @@ private:
 
     int diff()
     {
-        if (const QString why = referenceProblem(session_); !why.isEmpty())
+        if (const QString why = wordsProblem(session_); !why.isEmpty())
             return usage(why);
         std::vector<ItemWords> words[2];
         for (int side = 0; side < 2; ++side) {

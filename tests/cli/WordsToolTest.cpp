@@ -206,9 +206,12 @@ TEST_F(WordsToolTest, DiffAsJsonForScripts)
     EXPECT_EQ(same.out, QString());
 }
 
-TEST_F(WordsToolTest, OptionsBelongToTheirCommands)
+TEST_F(WordsToolTest, UsageErrorsAndRejectedFiles)
 {
     const QString file = built(QStringLiteral("hotel"));
+    // A folder with the reference database alone: a profile's words also need the empty one.
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("reference")));
+    ASSERT_TRUE(QFile::copy(app.session().paths.reference, path(QStringLiteral("reference/defaults.mdb"))));
     struct Case {
         QStringList args;
         const char* err;
@@ -220,13 +223,15 @@ TEST_F(WordsToolTest, OptionsBelongToTheirCommands)
         {{"show"}, "tavro-tlx: show takes 1 file names"},
         {{"diff", file}, "tavro-tlx: diff takes 2 file names"},
         {{"show", path("missing.tlx")}, "tavro-tlx: The file "},
+        {{"--app-dir", path("reference"), "diff", file, file}, "tavro-tlx: "},
     };
     for (const Case& c : cases) {
-        const ToolRun r = run(c.args);
+        const ToolRun r = c.args.first() == "--app-dir" ? runTool(c.args) : run(c.args);
         EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.startsWith(QString::fromLatin1(c.err))) << r.err.toStdString();
         EXPECT_EQ(r.out, QString());
     }
+    EXPECT_TRUE(runTool({"--app-dir", path("reference"), "show", file}).err.endsWith("empty.mdb does not exist or is not a file\n"));
     // A rejected file: its report, exit 1, as list.
     QByteArray corrupt = read(file);
     corrupt[corrupt.size() - 1] = static_cast<char>(corrupt.back() ^ 1);
