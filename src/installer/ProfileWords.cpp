@@ -260,7 +260,8 @@ struct GroupView {
         for (const im::Member& m : control ? control->members : std::vector<im::Member>{}) {
             const bool on = m.index < 8 ? ((value >> m.index) & 1) != 0 : value == 255;
             if (on && !contains(disabled.hidden, m.index))
-                parts << im::Plain_Caption(Member_Caption(m, optCaption)).trimmed();
+                parts << im::Plain_Caption(Member_Caption(m, optCaption)).trimmed() +
+                             (m.group.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.group));
         }
         return parts.isEmpty() ? kNoneChecked : parts.join(QStringLiteral(", "));
     }

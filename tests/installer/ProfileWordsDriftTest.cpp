@@ -279,18 +279,24 @@ protected:
                 return b;
         return nullptr;
     }
-    // The checked option's caption, with its heading and the hidden look; `value` for none.
-    QString optionShown(const QString& group, int value) const
+    // A member's caption with the heading it stands under.
+    QString memberShown(const QString& group, QAbstractButton* b) const
     {
-        QAbstractButton* b = checkedMember(group);
-        if (!b)
-            return QStringLiteral("no option (value %1)").arg(value);
         const int index = win->group(group)->id(b);
         QString text = plain(b->text());
         if (const im::Control* c = im::Find_Control(group))
             for (const im::Member& m : c->members)
                 if (m.index == index && !m.group.isEmpty())
                     text += " (" + m.group + ")";
+        return text;
+    }
+    // The checked option's caption, with its heading and the hidden look; `value` for none.
+    QString optionShown(const QString& group, int value) const
+    {
+        QAbstractButton* b = checkedMember(group);
+        if (!b)
+            return QStringLiteral("no option (value %1)").arg(value);
+        QString text = memberShown(group, b);
         if (b->isHidden())
             text += QStringLiteral(" (hidden, value %1)").arg(value);
         return text;
@@ -420,7 +426,7 @@ protected:
             std::sort(boxes.begin(), boxes.end(), [g](auto* a, auto* b) { return g->id(a) < g->id(b); });
             for (QAbstractButton* b : boxes)
                 if (qobject_cast<QCheckBox*>(b)->checkState() == Qt::Checked && !b->isHidden())
-                    parts << plain(b->text());
+                    parts << memberShown(box, b);
             return parts.isEmpty() ? QStringLiteral("none checked") : parts.join(", ");
         }
         return {};
