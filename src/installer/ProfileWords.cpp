@@ -9,6 +9,7 @@
 #include "installer/ItemRules.h"
 #include "installer/MenuRows.h"
 #include "installer/ProfileText.h"
+#include "installer/WorkingProfile.h"
 #include "shell/Reference.h"
 #include "store/Db.h"
 
@@ -290,10 +291,11 @@ QString entryWithData(const std::vector<im::Entry>& entries, int data, int value
     return noEntry(value);
 }
 
-std::vector<im::Entry> entriesOf(const char* name)
+const std::vector<im::Entry>& entriesOf(const char* name)
 {
+    static const std::vector<im::Entry> none;
     const im::Control* c = im::Find_Control(QString::fromLatin1(name));
-    return c ? c->entries : std::vector<im::Entry>{};
+    return c ? c->entries : none;
 }
 
 QString joined(const QStringList& parts)
@@ -314,6 +316,14 @@ struct Profile {
     std::vector<BonusRow> bonus;      // Category order
     std::vector<std::pair<int, int>> bonusKeys; // the bonus template's rows in Category order
     bool bonusShown = false;          // words for the bonus frames are wanted
+    std::map<int, QString> meanings;  // the words of each item with a line
+
+    // What item n's control shows: its words while the chassis has it, else `inactive`.
+    QString shown(int n, const QString& inactive) const
+    {
+        const auto it = meanings.find(n);
+        return it != meanings.end() ? it->second : inactive;
+    }
 
     const MenuRow* row(int n) const { return const_cast<Profile*>(this)->row(n); }
     MenuRow* row(int n)
@@ -459,34 +469,16 @@ void takeBonus(Profile& p, const std::vector<BonusTemplateRow>& tmpl, const Bonu
         if (t.active && filled(t.optCaption))
             r->OptCaption = *t.optCaption;
     }
-    const auto store = [&](int c, int k, int v) {
-        if (BonusRow* r = rowAt(c, k))
-            r->CateVal = v;
-    };
-    for (const BonusRecord& rec : records.records) {
-        const int c = rec.category;
-        if (rec.marker || !known.count(c) || c == 4 || c > 9)
-            continue;
-        for (std::size_t i = 0; i < rec.values.size(); ++i) {
-            const int k = static_cast<int>(i) + 1;
-            const int v = rec.values[i];
-            store(c, k, v);
-            if (c == 1)
-                store(5, k, v);
-            if (c == 2 && (k == 6 || k == 7))
-                store(8, k - 5, v);
-            if (c == 8 && (k == 1 || k == 2))
-                store(2, k + 5, v);
-            if (c == 8)
-                p.domainName = true;
-        }
-        if (rec.text) {
-            if (BonusRow* r = rowAt(c, Bonus_Text_Position(c)))
-                r->CateTxt = *rec.text;
-            if (c == 8)
-                p.domainName = true;
+    const BonusRecordRows values = Bonus_Record_Rows(records, known);
+    for (const BonusRowValue& v : values.rows) {
+        if (BonusRow* r = rowAt(v.category, v.position)) {
+            if (v.value)
+                r->CateVal = v.value;
+            else
+                r->CateTxt = v.text;
         }
     }
+    p.domainName = values.domainName;
 }
 
 // ---------------------------------------------------------------- menu items
@@ -694,7 +686,7 @@ std::map<int, bool> itemMarks(const Profile& p)
 
     // The start channel's list shows "Last Channel" while #4 is inactive; an entry it lacks
     // leaves the marks as they are.
-    const QString start = p.active(4) ? itemMeaning(p, *p.row(4)) : QStringLiteral("Last Channel");
+    const QString start = p.shown(4, QStringLiteral("Last Channel"));
     if (const std::optional<StartChoice> choice = Start_Channel_Choice(start)) {
         if (choice->kind != StartKind::Channel)
             marks[104] = false;
@@ -702,11 +694,11 @@ std::map<int, bool> itemMarks(const Profile& p)
             marks[46] = false;
     }
 
-    const QString data = p.active(119) ? itemMeaning(p, *p.row(119)) : QStringLiteral("Disabled");
+    const QString data = p.shown(119, QStringLiteral("Disabled"));
     if (const std::optional<DataChannel> channel = Data_Channel_Choice(data)) {
         if (channel->kind == DataChannelKind::Disabled) {
             marks[98] = marks[121] = marks[122] = false;
-        } else if (p.active(121) && Wake_Hour_Value(itemMeaning(p, *p.row(121))) == 128) {
+        } else if (p.active(121) && Wake_Hour_Value(p.shown(121, {})) == 128) {
             marks[122] = false;
         }
     }
@@ -729,7 +721,7 @@ std::vector<WordsLine> itemLines(const Profile& p)
         const QString number = QStringLiteral("#%1").arg(n);
         if (!line.label.startsWith(number) || (line.label.size() > number.size() && line.label[number.size()].isDigit()))
             line.label = number + QLatin1Char(' ') + line.label;
-        line.meaning = itemMeaning(p, r);
+        line.meaning = p.meanings.at(n);
         const auto mark = marks.find(n);
         line.differs = p.registered && mark != marks.end() && mark->second;
         lines.push_back(line);
@@ -953,7 +945,7 @@ std::map<int, bool> bonusMarks(const Profile& p)
         return Bonus_Frame_Differs(p.bonus, it->second, p.chassis);
     };
 
-    const QString start = p.active(4) ? itemMeaning(p, *p.row(4)) : QString();
+    const QString start = p.shown(4, {});
     marks[8] = start == QLatin1String("IP Channel") && check(3, 1, false);
 
     // #119's list is rebuilt showing "Disabled" first, which takes the server frames' marks
@@ -965,7 +957,7 @@ std::map<int, bool> bonusMarks(const Profile& p)
     }
     if (shownBefore)
         marks[6] = marks[7] = marks[13] = false;
-    const QString data = p.active(119) ? itemMeaning(p, *p.row(119)) : QStringLiteral("Disabled");
+    const QString data = p.shown(119, QStringLiteral("Disabled"));
     if (const std::optional<DataChannel> channel = shown ? Data_Channel_Choice(data) : std::nullopt) {
         const bool address = channel->kind == DataChannelKind::IPAddress;
         const bool name = channel->kind == DataChannelKind::IPDomainName;
@@ -1011,7 +1003,9 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
     const QString imTemplate = p.registered ? m.imTemplate : kGenericIMTemplate;
     const QString bonusTemplate = p.registered ? m.bonusTemplate : kGenericBonusTemplate;
 
-    p.items = Read_Menu_Rows(s.paths.empty);
+    // The blank rows of the empty database are read once per reference scope too.
+    p.items = Remember_Reference<std::vector<MenuRow>>(s, "words blank items",
+                                                       [&](SQLite::Database&) { return Read_Menu_Rows(s.paths.empty); });
     takeItems(p, Remember_Reference<std::vector<ItemTemplateRow>>(s, "words items " + db::utf8(imTemplate), [&](SQLite::Database& ref) {
                   return readItemTemplate(ref, imTemplate);
               }),
@@ -1019,7 +1013,8 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
 
     if (bonusRecords) {
         p.bonusShown = true;
-        p.bonus = Read_Bonus_Rows(s.paths.empty);
+        p.bonus = Remember_Reference<std::vector<BonusRow>>(s, "words blank bonus",
+                                                            [&](SQLite::Database&) { return Read_Bonus_Rows(s.paths.empty); });
         // Read as the list keeps a copied bonus packet, which the window's profile is taken from.
         const BonusRecords records = Parse_Bonus_Data(tlx::Bonus_Records_Text(*bonusRecords));
         takeBonus(p,
@@ -1029,6 +1024,9 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
                   records);
     }
     rjpTakesAuxSource(p);
+    for (const MenuRow& r : p.items)
+        if (p.active(r.MenuNum))
+            p.meanings[r.MenuNum] = itemMeaning(p, r);
 
     ProfileWords out;
     out.registered = p.registered;
