@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace tavro {
 
@@ -257,8 +258,10 @@ struct GroupView {
     // `value`; a box standing for every bit (#42's "All Inputs") checked at 255.
     QString checked(int value) const
     {
+        if (!control)
+            return kNoneChecked;
         QStringList parts;
-        for (const im::Member& m : control ? control->members : std::vector<im::Member>{}) {
+        for (const im::Member& m : control->members) {
             const bool on = m.index < 8 ? ((value >> m.index) & 1) != 0 : value == 255;
             if (on && !contains(disabled.hidden, m.index))
                 parts << im::Plain_Caption(Member_Caption(m, optCaption)).trimmed() +
@@ -325,14 +328,12 @@ struct Profile {
         return it != meanings.end() ? it->second : inactive;
     }
 
-    const MenuRow* row(int n) const { return const_cast<Profile*>(this)->row(n); }
-    MenuRow* row(int n)
+    const MenuRow* row(int n) const
     {
-        for (MenuRow& r : items)
-            if (r.MenuNum == n)
-                return &r;
-        return nullptr;
+        const auto it = std::find_if(items.begin(), items.end(), [n](const MenuRow& r) { return r.MenuNum == n; });
+        return it == items.end() ? nullptr : &*it;
     }
+    MenuRow* row(int n) { return const_cast<MenuRow*>(std::as_const(*this).row(n)); }
     int value(int n) const
     {
         const MenuRow* r = row(n);
