@@ -583,9 +583,11 @@ protected:
             EXPECT_EQ(line.differs, !win->control(arrayName("imgBonusDefault", f))->isHidden()) << where;
         }
         // Every frame the window loaded has its line.
-        for (const im::BonusFrame& f : im::Bonus_Frames())
-            if (win->control(arrayName("fraBonusItem", f.frame))->isEnabled() && f.frame != 8)
+        for (const im::BonusFrame& f : im::Bonus_Frames()) {
+            if (win->control(arrayName("fraBonusItem", f.frame))->isEnabled() && f.frame != 8) {
                 EXPECT_TRUE(frames.count(f.frame)) << "chassis " << chassis << " round " << round << " frame " << f.frame;
+            }
+        }
     }
 };
 
