@@ -359,7 +359,6 @@ void applyBonus(Session& s, const ListItemId& item, const std::optional<BonusRec
     }
 
     bool stored = false;
-    bool domain = false;
     SQLite::Database work = db::openWrite(s.paths.working);
     SQLite::Transaction tr(work);
     SQLite::Statement val(work, "UPDATE Bonus SET CateVal = ? WHERE CategoryID = ? AND CateNum = ?");
@@ -371,34 +370,19 @@ void applyBonus(Session& s, const ListItemId& item, const std::optional<BonusRec
         q.exec();
         q.reset();
     };
-    for (const BonusRecord& rec : bonus->records) {
-        const int c = rec.category;
-        if (rec.marker || !known.count(c) || c == 4 || c > 9)
-            continue;
-        for (size_t i = 0; i < rec.values.size(); ++i) {
-            const int k = static_cast<int>(i) + 1;
-            const int v = rec.values[i];
-            store(val, v, c, k);
+    const BonusRecordRows rows = Bonus_Record_Rows(*bonus, known);
+    for (const BonusRowValue& r : rows.rows) {
+        if (r.value) {
+            store(val, *r.value, r.category, r.position);
             stored = true;
-            if (c == 1)
-                store(val, v, 5, k);
-            if (c == 2 && (k == 6 || k == 7))
-                store(val, v, 8, k - 5);
-            if (c == 8 && (k == 1 || k == 2))
-                store(val, v, 2, k + 5);
-            if (c == 8)
-                domain = true;
-        }
-        if (rec.text) {
-            store(txt, db::utf8(*rec.text), c, Bonus_Text_Position(c));
-            if (c == 8)
-                domain = true;
+        } else {
+            store(txt, db::utf8(r.text.value_or(QString())), r.category, r.position);
         }
     }
     tr.commit();
     if (stored)
         p.Bonus_Loaded = true;
-    if (domain)
+    if (rows.domainName)
         p.Domain_Name_Mode = true;
     result.moved = true;
 }

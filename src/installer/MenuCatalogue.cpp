@@ -473,8 +473,10 @@ std::vector<MenuItem> buildItems()
           {checkGroup("chkIRFeedback",
                       {bit(0, "Disabled",
                            "Determines if feedback is provided when IR is decoded (typically by blinking front LED)"),
-                       bit(1, "Disabled",
-                           "Determines if the Bluetooth feature is available (typically used for Glidewand Remote)")}),
+                       // The label heads the second box: both boxes are captioned "Disabled".
+                       under(bit(1, "Disabled",
+                                 "Determines if the Bluetooth feature is available (typically used for Glidewand Remote)"),
+                             "Glidewand Remote")}),
            label("lblBluetooth", "Glidewand Remote")});
     c.inert(102, "#102 ATSC Tuning Band", P::Tuning, "Specifies the ATSC tuning band",
             {optionGroup("optATSCBand", options({"Broadcast", "CATV", "HRC", "IRC", "Same as NTSC"}))})

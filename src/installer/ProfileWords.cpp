@@ -9,6 +9,7 @@
 #include "installer/ItemRules.h"
 #include "installer/MenuRows.h"
 #include "installer/ProfileText.h"
+#include "installer/WorkingProfile.h"
 #include "shell/Reference.h"
 #include "store/Db.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace tavro {
 
@@ -256,11 +258,14 @@ struct GroupView {
     // `value`; a box standing for every bit (#42's "All Inputs") checked at 255.
     QString checked(int value) const
     {
+        if (!control)
+            return kNoneChecked;
         QStringList parts;
-        for (const im::Member& m : control ? control->members : std::vector<im::Member>{}) {
+        for (const im::Member& m : control->members) {
             const bool on = m.index < 8 ? ((value >> m.index) & 1) != 0 : value == 255;
             if (on && !contains(disabled.hidden, m.index))
-                parts << im::Plain_Caption(Member_Caption(m, optCaption)).trimmed();
+                parts << im::Plain_Caption(Member_Caption(m, optCaption)).trimmed() +
+                             (m.group.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.group));
         }
         return parts.isEmpty() ? kNoneChecked : parts.join(QStringLiteral(", "));
     }
@@ -289,10 +294,11 @@ QString entryWithData(const std::vector<im::Entry>& entries, int data, int value
     return noEntry(value);
 }
 
-std::vector<im::Entry> entriesOf(const char* name)
+const std::vector<im::Entry>& entriesOf(const char* name)
 {
+    static const std::vector<im::Entry> none;
     const im::Control* c = im::Find_Control(QString::fromLatin1(name));
-    return c ? c->entries : std::vector<im::Entry>{};
+    return c ? c->entries : none;
 }
 
 QString joined(const QStringList& parts)
@@ -313,15 +319,21 @@ struct Profile {
     std::vector<BonusRow> bonus;      // Category order
     std::vector<std::pair<int, int>> bonusKeys; // the bonus template's rows in Category order
     bool bonusShown = false;          // words for the bonus frames are wanted
+    std::map<int, QString> meanings;  // the words of each item with a line
 
-    const MenuRow* row(int n) const { return const_cast<Profile*>(this)->row(n); }
-    MenuRow* row(int n)
+    // What item n's control shows: its words while the chassis has it, else `inactive`.
+    QString shown(int n, const QString& inactive) const
     {
-        for (MenuRow& r : items)
-            if (r.MenuNum == n)
-                return &r;
-        return nullptr;
+        const auto it = meanings.find(n);
+        return it != meanings.end() ? it->second : inactive;
     }
+
+    const MenuRow* row(int n) const
+    {
+        const auto it = std::find_if(items.begin(), items.end(), [n](const MenuRow& r) { return r.MenuNum == n; });
+        return it == items.end() ? nullptr : &*it;
+    }
+    MenuRow* row(int n) { return const_cast<MenuRow*>(std::as_const(*this).row(n)); }
     int value(int n) const
     {
         const MenuRow* r = row(n);
@@ -458,34 +470,16 @@ void takeBonus(Profile& p, const std::vector<BonusTemplateRow>& tmpl, const Bonu
         if (t.active && filled(t.optCaption))
             r->OptCaption = *t.optCaption;
     }
-    const auto store = [&](int c, int k, int v) {
-        if (BonusRow* r = rowAt(c, k))
-            r->CateVal = v;
-    };
-    for (const BonusRecord& rec : records.records) {
-        const int c = rec.category;
-        if (rec.marker || !known.count(c) || c == 4 || c > 9)
-            continue;
-        for (std::size_t i = 0; i < rec.values.size(); ++i) {
-            const int k = static_cast<int>(i) + 1;
-            const int v = rec.values[i];
-            store(c, k, v);
-            if (c == 1)
-                store(5, k, v);
-            if (c == 2 && (k == 6 || k == 7))
-                store(8, k - 5, v);
-            if (c == 8 && (k == 1 || k == 2))
-                store(2, k + 5, v);
-            if (c == 8)
-                p.domainName = true;
-        }
-        if (rec.text) {
-            if (BonusRow* r = rowAt(c, Bonus_Text_Position(c)))
-                r->CateTxt = *rec.text;
-            if (c == 8)
-                p.domainName = true;
+    const BonusRecordRows values = Bonus_Record_Rows(records, known);
+    for (const BonusRowValue& v : values.rows) {
+        if (BonusRow* r = rowAt(v.category, v.position)) {
+            if (v.value)
+                r->CateVal = v.value;
+            else
+                r->CateTxt = v.text;
         }
     }
+    p.domainName = values.domainName;
 }
 
 // ---------------------------------------------------------------- menu items
@@ -693,7 +687,7 @@ std::map<int, bool> itemMarks(const Profile& p)
 
     // The start channel's list shows "Last Channel" while #4 is inactive; an entry it lacks
     // leaves the marks as they are.
-    const QString start = p.active(4) ? itemMeaning(p, *p.row(4)) : QStringLiteral("Last Channel");
+    const QString start = p.shown(4, QStringLiteral("Last Channel"));
     if (const std::optional<StartChoice> choice = Start_Channel_Choice(start)) {
         if (choice->kind != StartKind::Channel)
             marks[104] = false;
@@ -701,11 +695,11 @@ std::map<int, bool> itemMarks(const Profile& p)
             marks[46] = false;
     }
 
-    const QString data = p.active(119) ? itemMeaning(p, *p.row(119)) : QStringLiteral("Disabled");
+    const QString data = p.shown(119, QStringLiteral("Disabled"));
     if (const std::optional<DataChannel> channel = Data_Channel_Choice(data)) {
         if (channel->kind == DataChannelKind::Disabled) {
             marks[98] = marks[121] = marks[122] = false;
-        } else if (p.active(121) && Wake_Hour_Value(itemMeaning(p, *p.row(121))) == 128) {
+        } else if (p.active(121) && Wake_Hour_Value(p.shown(121, {})) == 128) {
             marks[122] = false;
         }
     }
@@ -728,7 +722,7 @@ std::vector<WordsLine> itemLines(const Profile& p)
         const QString number = QStringLiteral("#%1").arg(n);
         if (!line.label.startsWith(number) || (line.label.size() > number.size() && line.label[number.size()].isDigit()))
             line.label = number + QLatin1Char(' ') + line.label;
-        line.meaning = itemMeaning(p, r);
+        line.meaning = p.meanings.at(n);
         const auto mark = marks.find(n);
         line.differs = p.registered && mark != marks.end() && mark->second;
         lines.push_back(line);
@@ -952,7 +946,7 @@ std::map<int, bool> bonusMarks(const Profile& p)
         return Bonus_Frame_Differs(p.bonus, it->second, p.chassis);
     };
 
-    const QString start = p.active(4) ? itemMeaning(p, *p.row(4)) : QString();
+    const QString start = p.shown(4, {});
     marks[8] = start == QLatin1String("IP Channel") && check(3, 1, false);
 
     // #119's list is rebuilt showing "Disabled" first, which takes the server frames' marks
@@ -964,7 +958,7 @@ std::map<int, bool> bonusMarks(const Profile& p)
     }
     if (shownBefore)
         marks[6] = marks[7] = marks[13] = false;
-    const QString data = p.active(119) ? itemMeaning(p, *p.row(119)) : QStringLiteral("Disabled");
+    const QString data = p.shown(119, QStringLiteral("Disabled"));
     if (const std::optional<DataChannel> channel = shown ? Data_Channel_Choice(data) : std::nullopt) {
         const bool address = channel->kind == DataChannelKind::IPAddress;
         const bool name = channel->kind == DataChannelKind::IPDomainName;
@@ -1010,7 +1004,9 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
     const QString imTemplate = p.registered ? m.imTemplate : kGenericIMTemplate;
     const QString bonusTemplate = p.registered ? m.bonusTemplate : kGenericBonusTemplate;
 
-    p.items = Read_Menu_Rows(s.paths.empty);
+    // The blank rows of the empty database are read once per reference scope too.
+    p.items = Remember_Reference<std::vector<MenuRow>>(s, "words blank items",
+                                                       [&](SQLite::Database&) { return Read_Menu_Rows(s.paths.empty); });
     takeItems(p, Remember_Reference<std::vector<ItemTemplateRow>>(s, "words items " + db::utf8(imTemplate), [&](SQLite::Database& ref) {
                   return readItemTemplate(ref, imTemplate);
               }),
@@ -1018,7 +1014,8 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
 
     if (bonusRecords) {
         p.bonusShown = true;
-        p.bonus = Read_Bonus_Rows(s.paths.empty);
+        p.bonus = Remember_Reference<std::vector<BonusRow>>(s, "words blank bonus",
+                                                            [&](SQLite::Database&) { return Read_Bonus_Rows(s.paths.empty); });
         // Read as the list keeps a copied bonus packet, which the window's profile is taken from.
         const BonusRecords records = Parse_Bonus_Data(tlx::Bonus_Records_Text(*bonusRecords));
         takeBonus(p,
@@ -1028,6 +1025,9 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
                   records);
     }
     rjpTakesAuxSource(p);
+    for (const MenuRow& r : p.items)
+        if (p.active(r.MenuNum))
+            p.meanings[r.MenuNum] = itemMeaning(p, r);
 
     ProfileWords out;
     out.registered = p.registered;

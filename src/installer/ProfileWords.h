@@ -7,23 +7,26 @@
 // functions below, so that the window and the words cannot tell a value differently.
 //
 // Line format, `<label>: <meaning>` and " *" when the value differs:
-//   option group      the caption of the option switched on ("TV always ON"); a member that
-//                     heads under a label adds it in brackets ("Control w/ Volume (Line
-//                     Output)"); an option the chassis hides "<caption> (hidden, value 3)";
-//                     no such option "no option (value 7)"
-//   combo, list       the entry shown ("2.5 seconds"); none "no entry (value 37)"
+//   option group      the caption of the option switched on ("TV always ON"); a member under a
+//                     heading adds it in brackets ("Control w/ Volume (Line Output)"); an option
+//                     the chassis hides "<caption> (hidden, value 3)"; no such option
+//                     "no option (value 7)"
+//   combo, list       the entry shown ("2.5 seconds"); none "no entry (value 37)", for the
+//                     start channel and minor number "no entry (channel 300)", "(minor 1300)"
 //   slider            the position ("40"); the volume sliders #7, #8, #9 with the volume the
-//                     TV displays ("32 (51 %)"); #7 255 "Use Last Volume", #120 0 "Disabled";
-//                     a position beyond the slider "out of range (value 100)"
+//                     TV displays ("32 (51 %)"); #7 at 255 "Use Last Volume", #120 at 0
+//                     "Disabled"; a position beyond the slider "out of range (value 100)"
 //   check-box group   the captions of the checked boxes the chassis shows, in member order,
 //                     joined by ", "; "none checked" when none is
 //   packed items      the parts the window shows enabled, joined by ", ": the option's
-//                     caption, a check box's caption when checked ("(grey)" added when it
+//                     caption, a check box's caption when checked (" (grey)" added when it
 //                     shows grey), list entries as text, numbers after the label beside them
 //                     ("Multi-code 1, Bed Number 5", "Manual Dynamic 150")
 //   bonus frames      addresses as dotted octets, ports and numbers as one number, the domain
-//                     name's text, option captions, the enabled Media Share parts and the
-//                     checked apps by their captions ("none checked", "none enabled")
+//                     name's text, offsets as the frame shows them (ten times the position),
+//                     option captions after their sub-frame's title, the enabled Media Share
+//                     parts and the checked apps by their captions ("none enabled",
+//                     "none checked")
 #include "installer/MenuCatalogue.h"
 #include "shell/Session.h"
 

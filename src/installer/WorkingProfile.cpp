@@ -307,4 +307,34 @@ InstallStatus Check_Install_Status(Session& s)
     return st;
 }
 
+BonusRecordRows Bonus_Record_Rows(const BonusRecords& records, const std::set<int>& known)
+{
+    BonusRecordRows out;
+    const auto value = [&](int c, int k, int v) { out.rows.push_back({c, k, v, std::nullopt}); };
+    for (const BonusRecord& rec : records.records) {
+        const int c = rec.category;
+        if (rec.marker || !known.count(c) || c == 4 || c > 9)
+            continue;
+        for (std::size_t i = 0; i < rec.values.size(); ++i) {
+            const int k = static_cast<int>(i) + 1;
+            const int v = rec.values[i];
+            value(c, k, v);
+            if (c == 1)
+                value(5, k, v);
+            if (c == 2 && (k == 6 || k == 7))
+                value(8, k - 5, v);
+            if (c == 8 && (k == 1 || k == 2))
+                value(2, k + 5, v);
+            if (c == 8)
+                out.domainName = true;
+        }
+        if (rec.text) {
+            out.rows.push_back({c, Bonus_Text_Position(c), std::nullopt, *rec.text});
+            if (c == 8)
+                out.domainName = true;
+        }
+    }
+    return out;
+}
+
 } // namespace tavro

@@ -1,9 +1,14 @@
 #pragma once
 // The working profile: the `Install` and `Bonus` rows of the working database filled from
 // the chassis templates, and the writes of single values by the editors.
+#include "format/BonusRecords.h"
 #include "shell/Session.h"
 
 #include <QString>
+
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace tavro {
 
@@ -37,6 +42,24 @@ bool Save_Item_Value(Session& s, int item, int value);
 // does not fit a byte (-128..255), an unusable domain name or a row the table lacks is
 // refused with a message. Returns whether the value was stored.
 bool Save_Category_Value(Session& s, int category, int position, int value, const QString& domainName = QString());
+
+// What a profile's bonus records put into the `Bonus` rows when the profile is taken from
+// the configuration list, in order: each value of a category the chassis' bonus template has
+// (`known`) into its row, category 1's also into category 5, the server port (2, 6..7) also
+// into (8, 1..2) and the other way round, and a category's text into its text row. Markers,
+// category 4 and categories above 9 give nothing. A category-8 value or text makes the
+// server count as given by name (`domainName`).
+struct BonusRowValue {
+    int category = 0;
+    int position = 0;
+    std::optional<int> value;    // a value for CateVal
+    std::optional<QString> text; // or a text for CateTxt
+};
+struct BonusRecordRows {
+    std::vector<BonusRowValue> rows;
+    bool domainName = false;
+};
+BonusRecordRows Bonus_Record_Rows(const BonusRecords& records, const std::set<int>& known);
 
 // What the Installer Menu window shows in its status line and buttons. Blanks
 // Project_Title once the working store differs from the opened project.

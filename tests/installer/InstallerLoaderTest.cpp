@@ -115,6 +115,15 @@ TEST_F(LoaderTest, BackLightShowsAManualLevelOrAnAutomaticOption)
     active(99, "202");
     open();
     EXPECT_EQ(win->Get_Option_Index("optBacklight"), 1);
+
+    // An automatic value without an option shows no level either: not the level a reload
+    // leaves in the list, nor level 0 at the top of the short list.
+    active(99, "120");
+    open();
+    active(99, "230");
+    win->Load_IMControl_Value();
+    EXPECT_EQ(find<QComboBox>("cboBacklight")->currentIndex(), -1);
+    EXPECT_EQ(win->Get_Option_Index("optBacklight"), std::nullopt);
 }
 
 TEST_F(LoaderTest, IrControlUnpacksModeBedAndSpeaker)

@@ -109,6 +109,7 @@ TEST_F(ProfileWordsTest, ItemsReadAsTheWindowShowsThem)
                     {{{42, 0}}, "#42", "#42 Auto Input Sensing: none checked *"},
                     {{{118, 3}}, "#118", "#118 Power Saving: Embedded b-LAN *"},
                     {{{101, 1}}, "#101", "#101 IR Feedback: Disabled *"},
+                    {{{101, 3}}, "#101", "#101 IR Feedback: Disabled, Disabled (Glidewand Remote) *"},
                     // packed items
                     {{{4, 7}, {6, 64}}, "#4", "#4 Start Channel: 257 *"},
                     {{{4, 0}}, "#4", "#4 Start Channel: Aux Input *"},

@@ -630,6 +630,9 @@ void InstallerWindow::showItem(const MenuRow& row, const MenuRow* carrier6, cons
                 Hide_Disabled_Options(QStringLiteral("optBacklight"), row.OptDisable);
             } else {
                 Set_Option_Value(99, v, QStringLiteral("optBacklight"), row.OptDisable);
+                // An automatic value without an option shows no level either.
+                if (Option_Member(99, v) < 0)
+                    setComboPosition(box, -1);
             }
             break;
         case 104:
