@@ -1,8 +1,8 @@
 // A TLX file in words, and the comparison of two files' contents.
+#include "format/BonusRecords.h"
 #include "format/ChannelFields.h"
 #include "format/Packets.h"
 #include "format/Text.h"
-#include "format/BonusRecords.h"
 #include "format/WiFiEntries.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/ProfileWords.h"
@@ -181,7 +181,7 @@ TEST_F(WordsTest, EveryFieldOfTheMapEditorInOneLinePerChannel)
     ChannelRow bare = rf(7, QString(), kNoIcon);
     bare.Attrib = QString();
     ChannelRow unlisted = rf(8, QStringLiteral("X"), 230);  // no such icon in the icon list
-    ChannelRow noName = rf(9, QStringLiteral("Y"), 254);    // 254 stands for icon 0, as a copy keeps it
+    ChannelRow icon254 = rf(9, QStringLiteral("Y"), 254);    // 254 stands for icon 0, as a copy keeps it
     ChannelRow foreign = rf(10, QStringLiteral("A\"b\\c"), 0);
     QByteArray foreignEntry = tlx::Encode_RF_Entry(foreign);
     foreignEntry[7 + 5] = '\n'; // a line break inside the label, after "A\"b\\c"
@@ -206,7 +206,7 @@ TEST_F(WordsTest, EveryFieldOfTheMapEditorInOneLinePerChannel)
           "OSD, Blank Video; Restricted Zones 1, 8"}},
         {"RF without label, icon, attributes or zones", tlxFile({rfPacket({bare})}), "1 0 255",
          {"Channel 7: RF Channel 14; Major-Minor 14-0; Label \"\"; Icon none; Attributes none; Restricted Zones none"}},
-        {"icons not in the list and 254", tlxFile({rfPacket({unlisted, noName})}), "1 0 255",
+        {"icons not in the list and 254", tlxFile({rfPacket({unlisted, icon254})}), "1 0 255",
          {"Channel 8: RF Channel 14; Major-Minor 14-0; Label \"X\"; Icon 230 (not in the icon list); Attributes OSD; "
           "Restricted Zones none",
           "Channel 9: RF Channel 14; Major-Minor 14-0; Label \"Y\"; Icon 0 (News); Attributes OSD; Restricted Zones none"}},
