@@ -206,12 +206,13 @@ TEST_F(ProfileWordsTest, MarksFollowTheWindowsCouplings)
 // texts, and no marks, as the window suspends them.
 TEST_F(ProfileWordsTest, UnregisteredChassisUsesTheGenericTemplateWithoutMarks)
 {
-    const QByteArray profile = with(defaults("IMSDefault"), {{2, 1}, {7, 40}});
+    const QByteArray profile = with(defaults("IMSDefault"), {{2, 1}, {7, 40}, {113, 130}});
     for (const auto& [chassis, version] : {std::pair{200, 1}, std::pair{42, 7}, std::pair{64, 255}}) {
         const ProfileWords w = Describe_Profile_Packet(s(), chassis, version, profile, QByteArray("\x02\x07\x01\x0a\x00\x00\x01\x1f\x90", 9));
         EXPECT_FALSE(w.registered) << chassis;
         EXPECT_EQ(line(w, "#2"), "#2 AC On: TV always ON");
         EXPECT_EQ(line(w, "#7"), "#7 Start Volume: 40 (63 %)");
+        EXPECT_EQ(line(w, "#113"), "#113 Panel Type: Type 2, JXQ Disable");
         EXPECT_EQ(line(w, "bonus 6"), "Vantix IP Address: 10.0.0.1");
         for (const std::vector<WordsLine>* lines : {&w.items, &w.bonus})
             for (const WordsLine& l : *lines)
