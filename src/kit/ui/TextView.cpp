@@ -108,7 +108,7 @@ TextViewDialog::TextViewDialog(Session& s, const QString& name, const QString& t
     txtText_->setReadOnly(true);
     txtText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtText_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtText_->setFont(fixedFont(QApplication::font().pointSizeF()));
+    txtText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtText_->setPlainText(text_);
 
     QPushButton* copy = newButton(this, QStringLiteral("cmdCopy"), QStringLiteral("Copy"),
@@ -169,7 +169,6 @@ void TextViewDialog::Print_Clicked()
     printer->setPageMargins(kPageMargins, QPageLayout::Millimeter);
     connect(preview_, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { Print_Text(target, windowTitle(), text_); });
-    connect(preview_, &QObject::destroyed, this, [this] { preview_ = nullptr; });
     fitOnScreen(preview_, QSize(900, 720));
     preview_->open();
 }

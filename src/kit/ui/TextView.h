@@ -5,12 +5,12 @@
 // PDF file) and save it as a PDF file.
 #include <QByteArray>
 #include <QDialog>
+#include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QString>
 
 class QPagedPaintDevice;
 class QPlainTextEdit;
-class QPrintPreviewDialog;
-class QPushButton;
 
 namespace tavro {
 
@@ -47,7 +47,7 @@ private:
     QString text_;
     QString pdfName_;
     QPlainTextEdit* txtText_ = nullptr;
-    QPrintPreviewDialog* preview_ = nullptr;
+    QPointer<QPrintPreviewDialog> preview_;
 };
 
 } // namespace tavro
