@@ -8,14 +8,14 @@
 #include "tlx/TlxDump.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
+#include "tlx/TlxWords.h"
 #include "tlx/TlxWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
-
-#include <optional>
 
 #include <optional>
 
@@ -44,6 +44,23 @@ const char* const kUsage =
     "                          the fields, the columns in any order); every row is checked as\n"
     "                          the map editor checks it, and a file with any fault changes\n"
     "                          nothing and has each fault listed on standard error\n"
+    "  show FILE [--json] [--show-keys]\n"
+    "                          check a TLX file and show every item in words: a line \"[KEY] TEXT\"\n"
+    "                          as list prints it, then, indented, one line per channel (every\n"
+    "                          field of the map editor), per menu item of a profile (\"#n Index\n"
+    "                          text: meaning\", \" *\" where the value is not the default), per\n"
+    "                          bonus frame, Wi-Fi zone (keys masked unless --show-keys) and\n"
+    "                          Setup Menu entry; --json gives the same as one JSON document\n"
+    "  diff A B [--json]       compare the contents of two TLX files (not their bytes: the same\n"
+    "                          items in another packet order are equal), one line per\n"
+    "                          difference: \"- [KEY] TEXT\" an item of A only, \"+ [KEY] TEXT\" one\n"
+    "                          of B only, \"[KEY] TEXT_A -> TEXT_B\" an item whose text differs;\n"
+    "                          within an item \"[KEY] - LINE\" and \"[KEY] + LINE\" a line of A or\n"
+    "                          of B only, \"[KEY] #n Index text: OLD -> NEW\" a menu item (the\n"
+    "                          marks \" *\" included, so a mark that changes alone shows too), and\n"
+    "                          \"[KEY] Channel n: FIELD OLD -> NEW; ...\" the changed fields of a\n"
+    "                          channel, Wi-Fi zone or Setup Menu entry (a key or the bytes of a\n"
+    "                          Setup Menu entry only as \"... changed\"); nothing when equal\n"
     "\n"
     "Options:\n"
     "  --app-dir DIR           the folder that holds defaults.mdb (default: $TAVRO_APP_DIR when\n"
@@ -54,7 +71,9 @@ const char* const kUsage =
     "Exit status: 0 done; 1 a file the checks reject (a TLX file, a CSV file with faults), a\n"
     "list that cannot be written or imported whole, an output that is not a regular file, or\n"
     "the list of an application folder that a running TAVRO is using;\n"
-    "2 a usage error or a file that cannot be read.\n";
+    "2 a usage error or a file that cannot be read.\n"
+    "diff: 0 the contents are equal (nothing printed), 1 they differ, 2 a usage error or a file\n"
+    "that cannot be read or that the checks reject.\n";
 
 // Messages that the desktop program shows in boxes go to standard error; no question is
 // ever asked here, and each gets its default answer.
@@ -80,17 +99,38 @@ struct Command {
     QString name;
     QStringList operands;
     bool help = false;
+    bool json = false;     // show, diff: --json
+    bool showKeys = false; // show: --show-keys
     QString error;
 };
+
+// The command the arguments name: the first that is not an option or the folder of --app-dir.
+QString commandName(const QStringList& args)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--app-dir"))
+            ++i;
+        else if (!args[i].startsWith(QLatin1Char('-')) || args[i].size() == 1)
+            return args[i];
+    }
+    return {};
+}
 
 Command parse(const QStringList& args, const QString& programDir)
 {
     Command c;
     c.programDir = programDir;
+    // Options of one command only; any other command refuses them as unknown.
+    const QString command = commandName(args);
+    const bool takesJson = command == QLatin1String("show") || command == QLatin1String("diff");
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             c.help = true;
+        } else if (a == QLatin1String("--json") && takesJson) {
+            c.json = true;
+        } else if (a == QLatin1String("--show-keys") && command == QLatin1String("show")) {
+            c.showKeys = true;
         } else if (a == QLatin1String("--app-dir")) {
             if (++i >= args.size()) {
                 c.error = QStringLiteral("--app-dir needs a folder");
@@ -110,8 +150,8 @@ Command parse(const QStringList& args, const QString& programDir)
     }
     if (c.help)
         return c;
-    static const QMap<QString, int> operandCounts{{"list", 1},       {"build", 2},      {"import", 2},
-                                                  {"dump", 1},       {"export-csv", 2}, {"import-csv", 3}};
+    static const QMap<QString, int> operandCounts{{"list", 1}, {"build", 2},      {"import", 2},     {"dump", 1},
+                                                  {"show", 1}, {"diff", 2},       {"export-csv", 2}, {"import-csv", 3}};
     static const QMap<QString, QString> csvOperands{{"export-csv", "a TLX file and rf or ip"},
                                                     {"import-csv", "a list database, rf or ip, and a CSV file"}};
     if (c.name.isEmpty())
@@ -198,6 +238,10 @@ public:
                 return exportCsv();
             if (c_.name == QLatin1String("import-csv"))
                 return importCsv();
+            if (c_.name == QLatin1String("show"))
+                return show();
+            if (c_.name == QLatin1String("diff"))
+                return diff();
             return dump();
         } catch (const SQLite::Exception& e) {
             const bool onList = c_.name == QLatin1String("build") || c_.name == QLatin1String("import") ||
@@ -308,6 +352,52 @@ private:
             o.status == TlxOpen::Rejected ? std::optional<TlxReport>(o.report) : std::nullopt;
         out_ << QJsonDocument(Dump_TLX_File(session_.tlx.File_Image, check)).toJson(QJsonDocument::Indented);
         return kExitOk;
+    }
+
+    int show()
+    {
+        if (const QString why = referenceProblem(session_); !why.isEmpty())
+            return usage(why);
+        if (const int status = open(c_.operands[0]))
+            return status;
+        const std::vector<ItemWords> words = TLX_File_Words(session_, c_.showKeys);
+        if (c_.json) {
+            QJsonArray items;
+            for (const ItemWords& w : words)
+                items.append(Item_Words_Json(w));
+            out_ << QJsonDocument(QJsonObject{{"file", c_.operands[0]}, {"items", items}}).toJson(QJsonDocument::Indented);
+        } else {
+            for (const ItemWords& w : words)
+                out_ << Item_Words_Text(w);
+        }
+        return kExitOk;
+    }
+
+    int diff()
+    {
+        if (const QString why = referenceProblem(session_); !why.isEmpty())
+            return usage(why);
+        std::vector<ItemWords> words[2];
+        for (int side = 0; side < 2; ++side) {
+            Session s = session_; // each file in an image of its own
+            const TlxOpen o = Open_TLX_File(s, c_.operands[side]);
+            if (o.status == TlxOpen::Unreadable)
+                return usage(o.report.text);
+            if (o.status == TlxOpen::Rejected)
+                return fail(kExitUsage, c_.operands[side] + QStringLiteral(": ") + o.report.title + QStringLiteral(": ") +
+                                            o.report.text);
+            words[side] = TLX_File_Words(s);
+        }
+        const WordsComparison d = Compare_TLX_Words(words[0], words[1]);
+        if (d.equal())
+            return kExitOk;
+        if (c_.json) {
+            out_ << QJsonDocument(QJsonObject{{"a", c_.operands[0]}, {"b", c_.operands[1]}, {"differences", d.differences}})
+                        .toJson(QJsonDocument::Indented);
+        } else {
+            out_ << d.text;
+        }
+        return kExitDiffer;
     }
 
     // The map an operand names: "rf" or "ip" (checked when the command was read).

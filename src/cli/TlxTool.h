@@ -1,5 +1,5 @@
 #pragma once
-// tavro-tlx: lists, builds, imports and dumps TLX files from the command line, over the
+// tavro-tlx: lists, builds, imports, dumps, shows and compares TLX files from the command line, over the
 // same core operations as the File Manager.
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,7 @@ namespace tavro::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1; // a rejected file, a list that cannot be written
 inline constexpr int kExitUsage = 2;  // a usage error, a file that cannot be read
+inline constexpr int kExitDiffer = 1; // diff: the contents of the two files differ
 
 // Runs one command. `args` are the arguments after the program name; `programDir` is the
 // folder of the executable (the default application folder).

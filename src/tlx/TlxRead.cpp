@@ -155,17 +155,18 @@ std::vector<ContentsItem> TLX_File_Contents(Session& s)
             image[f.offset + 3 + tlx::Header_Bytes(f.type) + kItem27] = 2;
         items.push_back({List_Key(f.type, f.chassis, f.version, zone),
                          QStringLiteral("Z%1 %2%3").arg(zone).arg(Count_Text(c.count), m.modelText), f.type, f.chassis,
-                         f.version, zone});
+                         f.version, zone, f.offset});
     };
     auto setupItem = [&](const Frame& f, const QString& what) {
         const int zone = f.zone < 0 ? 0 : f.zone;
         const ModelTemplates m = Model_Templates(s, f.chassis, f.version);
         items.push_back({List_Key(f.type, f.chassis, f.version, zone), QStringLiteral("Z%1 %2%3").arg(zone).arg(what, m.modelText),
-                         f.type, f.chassis, f.version, zone});
+                         f.type, f.chassis, f.version, zone, f.offset});
     };
     auto mapItem = [&](const Frame& f, int entryBytes, const char* what) {
         items.push_back({QStringLiteral("%1 0 255").arg(f.type),
-                         QStringLiteral("%1 %2").arg(f.length / entryBytes).arg(QLatin1String(what)), f.type, 0, 255, 0});
+                         QStringLiteral("%1 %2").arg(f.length / entryBytes).arg(QLatin1String(what)), f.type, 0, 255, 0,
+                         f.offset});
     };
 
     for (const Frame& f : frames) {
@@ -173,7 +174,7 @@ std::vector<ContentsItem> TLX_File_Contents(Session& s)
             continue;
         switch (f.type) {
         case tlx::kZeroMapped:
-            items.push_back({QStringLiteral("0 0 255"), QStringLiteral("Zero Mapped Channels"), 0, 0, 255, 0});
+            items.push_back({QStringLiteral("0 0 255"), QStringLiteral("Zero Mapped Channels"), 0, 0, 255, 0, f.offset});
             break;
         case tlx::kRFMap:
             mapItem(f, tlx::kRFEntryBytes, "Mapped RF Channels");

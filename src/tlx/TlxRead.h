@@ -53,6 +53,7 @@ struct ContentsItem {
     int chassis = 0;
     int version = 255;
     int zone = 0;
+    qsizetype offset = -1; // where the item's packet starts in the file image
 };
 
 // A chassis-76 TV reads its type-11 profile: the contents view leaves out its type-3 and

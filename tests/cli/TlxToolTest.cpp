@@ -203,7 +203,7 @@ TEST_F(ToolTest, UsageErrorsAndUnreadableFiles)
     };
     const Case cases[] = {
         {{}, "tavro-tlx: no command given"},
-        {{"show", zero}, "tavro-tlx: unknown command show"},
+        {{"view", zero}, "tavro-tlx: unknown command view"},
         {{"list"}, "tavro-tlx: list takes 1 file names"},
         {{"build", zero}, "tavro-tlx: build takes 2 file names"},
         {{"list", zero, "--verbose"}, "tavro-tlx: unknown option --verbose"},
