@@ -2,7 +2,7 @@
 
 _tavro_tlx()
 {
-    local cur prev commands="list build import dump export-csv import-csv"
+    local cur prev commands="list build import dump export-csv import-csv show diff"
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
 
@@ -28,7 +28,12 @@ _tavro_tlx()
     done
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--app-dir --help" -- "$cur"))
+        local options="--app-dir --help"
+        case $command in
+            show) options+=" --json --show-keys" ;;
+            diff) options+=" --json" ;;
+        esac
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
     fi
     if [[ -z $command ]]; then
@@ -40,7 +45,7 @@ _tavro_tlx()
     # file, or any file.
     local kind=""
     case $command:$operand in
-        list:0 | dump:0 | import:0 | export-csv:0) kind=tlx ;;
+        list:0 | dump:0 | import:0 | export-csv:0 | show:0 | diff:0 | diff:1) kind=tlx ;;
         build:0 | import:1 | import-csv:0) kind=mdb ;;
         export-csv:1 | import-csv:1) kind=map ;;
         import-csv:2) kind=csv ;;

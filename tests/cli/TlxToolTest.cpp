@@ -25,45 +25,6 @@
 using namespace tavro;
 using namespace tavro::test;
 
-namespace {
-
-class ToolTest : public ::testing::Test {
-protected:
-    AppFolder app;
-    const QDir dir{app.dir()};
-
-    // Runs the tool over the test's application folder.
-    ToolRun run(const QStringList& args) { return runTool(args, app.dir()); }
-
-    ToolRun runBare(const QStringList& args) { return runTool(args); }
-
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    QString write(const char* name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path(name);
-    }
-
-    static QByteArray read(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    // A copy of the empty list database.
-    QString listDb(const char* name)
-    {
-        QFile::copy(app.session().paths.list, path(name));
-        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
-        return path(name);
-    }
-};
-
-} // namespace
-
 TEST_F(ToolTest, AnInstalledToolReadsTheInstalledDataFolderAndAppDirStillWins)
 {
     const QString list = listDb("list.mdb");

@@ -20,30 +20,8 @@ using namespace tavro::test;
 
 namespace {
 
-class WordsToolTest : public ::testing::Test {
+class WordsToolTest : public ToolTest {
 protected:
-    AppFolder app;
-    const QDir dir{app.dir()};
-
-    ToolRun run(const QStringList& args) { return runTool(args, app.dir()); }
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QString write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path(name);
-    }
-
-    QString listDb(const QString& name)
-    {
-        QFile::copy(app.session().paths.list, path(name));
-        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
-        return path(name);
-    }
-
     QString profileText() { return templateProfileText(app.session().paths.reference, QStringLiteral("IMS_C094")); }
 
     // A hotel's file as the tool builds it from a list: both maps, a zone-1 profile of chassis 94
@@ -60,12 +38,6 @@ protected:
         const ToolRun r = run({"build", list, file});
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
         return file;
-    }
-
-    static QByteArray read(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 
