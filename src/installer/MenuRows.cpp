@@ -26,7 +26,12 @@ MenuRow readRow(SQLite::Statement& q)
 
 std::vector<MenuRow> Read_Menu_Rows(Session& s)
 {
-    SQLite::Database work = db::openRead(s.paths.working);
+    return Read_Menu_Rows(s.paths.working);
+}
+
+std::vector<MenuRow> Read_Menu_Rows(const QString& path)
+{
+    SQLite::Database work = db::openRead(path);
     SQLite::Statement q(work, std::string(kColumns) + " ORDER BY MenuNum, rowid");
     std::vector<MenuRow> rows;
     rows.reserve(127);
@@ -47,7 +52,12 @@ std::optional<MenuRow> Read_Menu_Row(Session& s, int item)
 
 std::vector<BonusRow> Read_Bonus_Rows(Session& s)
 {
-    SQLite::Database work = db::openRead(s.paths.working);
+    return Read_Bonus_Rows(s.paths.working);
+}
+
+std::vector<BonusRow> Read_Bonus_Rows(const QString& path)
+{
+    SQLite::Database work = db::openRead(path);
     SQLite::Statement q(work, "SELECT CategoryID, CateNum, FrameNum, objName, Caption, CateVal, CateDefault, CateActive, "
                               "ValidCategory, OptDisable, OptCaption, CateTxt FROM Bonus ORDER BY CategoryID, CateNum, rowid");
     std::vector<BonusRow> rows;

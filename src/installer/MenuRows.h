@@ -21,8 +21,10 @@ struct MenuRow {
     QString OptCaption;        // Null reads as empty
 };
 
-// Every `Install` row in item order.
+// Every `Install` row in item order, of the working database or of the database at `path`
+// (the empty database holds the blank rows a profile starts from).
 std::vector<MenuRow> Read_Menu_Rows(Session& s);
+std::vector<MenuRow> Read_Menu_Rows(const QString& path);
 // One row, or nothing when the table lacks the item.
 std::optional<MenuRow> Read_Menu_Row(Session& s, int item);
 
@@ -44,6 +46,7 @@ struct BonusRow {
     std::optional<QString> CateTxt;
 };
 std::vector<BonusRow> Read_Bonus_Rows(Session& s);
+std::vector<BonusRow> Read_Bonus_Rows(const QString& path);
 
 // Writes each listed item's default into its value, in one transaction.
 void Apply_Menu_Defaults(Session& s, const std::vector<int>& items);

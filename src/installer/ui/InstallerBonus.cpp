@@ -4,6 +4,7 @@
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
 #include "installer/ProfileText.h"
+#include "installer/ProfileWords.h"
 #include "installer/WorkingProfile.h"
 #include "installer/ui/EventHook.h"
 #include "installer/ItemDecoding.h"
@@ -133,27 +134,7 @@ constexpr int kMediaShares = 5;
 
 QString InstallerWindow::Get_Bonus_Control(int category, int position) const
 {
-    static const std::map<Key, const char*> single = {
-        {{1, 1}, "optWakeFrame"},     {{1, 2}, "sldAudioOffset"},     {{1, 3}, "sldVideoOffset"},
-        {{1, 4}, "sldPCROffset"},     {{2, 6}, "txtVantixPortNum"},   {{3, 5}, "txtSTPortAddr"},
-        {{3, 7}, "txtSTProgNum"},     {{3, 9}, "cboSTIPType"},        {{5, 1}, "optWakeFrame"},
-        {{5, 2}, "sldAudioOffset"},   {{5, 3}, "sldVideoOffset"},     {{5, 4}, "sldPCROffset"},
-        {{5, 5}, "optIGMPver"},       {{5, 6}, "cboMediaShare"},      {{7, 1}, "optWiFiMagicPacket"},
-        {{7, 2}, "optWakeFrame"},     {{7, 3}, "sldAudioOffset"},     {{7, 4}, "sldVideoOffset"},
-        {{7, 5}, "sldPCROffset"},     {{7, 6}, "optIGMPver"},         {{7, 7}, "cboMediaShare"},
-        {{8, 1}, "txtVantixPortNum"}, {{8, 3}, "txtVantixDomainName"},
-    };
-    if (const auto it = single.find({category, position}); it != single.end())
-        return QString::fromLatin1(it->second);
-    if (category == 2 && position >= 2 && position <= 5)
-        return arrayName(QStringLiteral("txtVantixIPaddr"), position - 2);
-    if (category == 3 && position >= 1 && position <= 4)
-        return arrayName(QStringLiteral("txtSTIPaddr"), position - 1);
-    if (category == 3 && position >= 10 && position <= 13)
-        return arrayName(QStringLiteral("txtSrcSTIPaddr"), position - 10);
-    if (category == 6)
-        return QStringLiteral("lstPreloadApps");
-    return {};
+    return Bonus_Control(category, position);
 }
 
 // The label beside an offset slider that shows its value.

@@ -8,6 +8,7 @@
 #include "installer/CoupledValues.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
+#include "installer/ProfileWords.h"
 #include "installer/WorkingProfile.h"
 #include "installer/ui/InstallerWindow.h"
 #include "kit/ui/DropDownCombo.h"
@@ -436,8 +437,8 @@ void InstallerWindow::ATSC_Mode_Click(int k)
         while (cbo->count() > 0 && channelAt(cbo->count() - 1) > 135)
             cbo->removeItem(cbo->count() - 1);
     } else if (cbo && k == 0 && (cbo->count() == 0 || channelAt(cbo->count() - 1) < 136)) {
-        for (int c = 136; c <= 999; ++c)
-            cbo->addItem(QString::number(c), c);
+        for (const im::Entry& e : Virtual_Start_Channels(0))
+            cbo->addItem(e.text, e.data);
     }
     storeItem(103, k);
 }

@@ -4,6 +4,7 @@
 #include "installer/ItemRules.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
+#include "installer/ProfileWords.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
 
@@ -141,60 +142,51 @@ void InstallerWindow::Set_Option_Captions(const QString& group, const QString& t
 {
     if (text.isEmpty())
         return;
-    const QStringList pieces = text.split(QLatin1Char(','));
-    for (int i = 0; i < pieces.size(); ++i)
-        if (!pieces[i].isEmpty())
-            if (auto* b = qobject_cast<QAbstractButton*>(member(group, i)))
-                b->setText(pieces[i]);
+    for (QAbstractButton* b : members(group))
+        if (const QString piece = Caption_Piece(text, groups_.value(group)->id(b)); !piece.isEmpty())
+            b->setText(piece);
 }
 
 void InstallerWindow::Set_List_Captions(const QString& box, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QStringList pieces = text.split(QLatin1Char(','));
     auto* cbo = ctl<QComboBox>(box);
     auto* lst = ctl<QListWidget>(box);
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].isEmpty())
+    const int count = cbo ? cbo->count() : lst ? lst->count() : 0;
+    for (int i = 0; i < count; ++i) {
+        const QString piece = Caption_Piece(text, i);
+        if (piece.isEmpty())
             continue;
-        if (cbo && i < cbo->count())
-            cbo->setItemText(i, pieces[i]);
-        else if (lst && i < lst->count())
-            lst->item(i)->setText(pieces[i]);
+        if (cbo)
+            cbo->setItemText(i, piece);
+        else
+            lst->item(i)->setText(piece);
     }
 }
 
 bool InstallerWindow::Hide_Disabled_Options(const QString& group, const QString& text)
 {
     QButtonGroup* g = groups_.value(group);
-    if (!g || text.isEmpty())
+    if (!g)
         return false;
-    int lowest = INT_MAX, highest = INT_MIN;
-    for (QAbstractButton* b : g->buttons()) {
-        lowest = std::min(lowest, g->id(b));
-        highest = std::max(highest, g->id(b));
-    }
-    bool outside = false;
-    for (int n : Option_Numbers(text)) {
-        if (n >= lowest && n <= highest) {
-            if (QAbstractButton* b = g->button(n))
-                b->setVisible(false);
-        } else {
-            outside = true;
-        }
-    }
-    return outside;
+    std::vector<int> ids;
+    for (QAbstractButton* b : g->buttons())
+        ids.push_back(g->id(b));
+    const DisabledOptions disabled = Disabled_Options(ids, text);
+    for (int n : disabled.hidden)
+        g->button(n)->setVisible(false);
+    return disabled.outside;
 }
 
 void InstallerWindow::Remove_Disabled_Items(const QString& box, const QString& text)
 {
     auto* cbo = ctl<QComboBox>(box);
     auto* lst = ctl<QListWidget>(box);
-    for (int n : Option_Numbers(text)) {
-        if (cbo && n >= 0 && n < cbo->count())
+    for (int n : Removal_Positions(cbo ? cbo->count() : lst ? lst->count() : 0, text)) {
+        if (cbo)
             cbo->removeItem(n);
-        else if (lst && n >= 0 && n < lst->count())
+        else
             delete lst->takeItem(n);
     }
 }
@@ -433,7 +425,6 @@ void InstallerWindow::resetItem(const MenuRow& row)
 {
     const int n = row.MenuNum;
     const QString box = row.BoxName;
-    const im::MenuItem* item = im::Find_Menu_Item(n);
     QLabel* entry = indexEntry(n);
     if (row.Caption) {
         if (auto* frame = ctl<QGroupBox>(arrayName(QStringLiteral("fraMenuItem"), n)))
@@ -441,9 +432,7 @@ void InstallerWindow::resetItem(const MenuRow& row)
         // The Index keeps its own wording for the built-in title; a chassis' own caption
         // replaces it.
         if (entry)
-            entry->setText(item && *row.Caption == item->title && !item->indexText.isEmpty()
-                               ? item->indexText
-                               : im::Plain_Caption(*row.Caption));
+            entry->setText(Index_Text(n, row.Caption));
         Set_Entry_Look(entry, EntryLook::Inactive);
     }
     setEnabled(arrayName(QStringLiteral("fraMenuItem"), n), false);
@@ -619,14 +608,10 @@ void InstallerWindow::showItem(const MenuRow& row, const MenuRow* carrier6, cons
         case 4: {
             Remove_Disabled_Items(box, row.OptDisable);
             const int v103 = item103 ? item103->InsVal.value_or(item103->InsDefault) : 0;
-            if (v103 == 0)
-                if (auto* cbo = ctl<QComboBox>(box))
-                    for (int c = 136; c <= 999; ++c)
-                        cbo->addItem(QString::number(c), c);
-            selectComboText(box, v == 0     ? QStringLiteral("Aux Input")
-                                 : v == 253 ? QStringLiteral("IP Channel")
-                                 : v == 255 ? QStringLiteral("Last Channel")
-                                            : QString::number(Start_Channel_Number(v, v6)));
+            if (auto* cbo = ctl<QComboBox>(box))
+                for (const im::Entry& e : Virtual_Start_Channels(v103))
+                    cbo->addItem(e.text, e.data);
+            selectComboText(box, Start_Channel_Text(v, v6));
             setEnabled(QStringLiteral("lblStartChannel"), true);
             break;
         }
@@ -653,16 +638,12 @@ void InstallerWindow::showItem(const MenuRow& row, const MenuRow* carrier6, cons
             break;
         case 119:
             Remove_Disabled_Items(box, row.OptDisable);
-            selectComboText(box, v == 0     ? QStringLiteral("Disabled")
-                                 : v == 255 ? QStringLiteral("Auto Search")
-                                 : v == 253 ? (s_.profile.Domain_Name_Mode ? QStringLiteral("IP Domain Name")
-                                                                           : QStringLiteral("IP Address"))
-                                            : QString::number(v));
+            selectComboText(box, Data_Channel_Text(v, s_.profile.Domain_Name_Mode));
             break;
         case 121: {
             for (const char* name : {"cboRFWakeMin", "lblRFWakeMin", "lblRFWakeHr", "lblWakeColon"})
                 setEnabled(QString::fromLatin1(name), true);
-            selectComboText(box, v < 128 ? QString::number(v) : QStringLiteral("OFF"));
+            selectComboText(box, Wake_Hour_Text(v));
             const QString minute = QStringLiteral("cboRFWakeMin");
             rebuildList(minute);
             if (item122) {

@@ -1,0 +1,1039 @@
+#include "installer/ProfileWords.h"
+
+#include "format/BonusRecords.h"
+#include "installer/BonusMarks.h"
+#include "installer/ChassisTemplates.h"
+#include "installer/CoupledValues.h"
+#include "installer/DefaultMarks.h"
+#include "installer/ItemDecoding.h"
+#include "installer/ItemRules.h"
+#include "installer/MenuRows.h"
+#include "installer/ProfileText.h"
+#include "shell/Reference.h"
+#include "store/Db.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace tavro {
+
+// ---------------------------------------------------------------- shared texts
+
+QString Index_Text(int item, const std::optional<QString>& caption)
+{
+    const im::MenuItem* m = im::Find_Menu_Item(item);
+    if (!caption)
+        return m ? m->indexText : QString();
+    if (m && *caption == m->title && !m->indexText.isEmpty())
+        return m->indexText;
+    return im::Plain_Caption(*caption);
+}
+
+QString Caption_Piece(const QString& optCaption, int position)
+{
+    if (optCaption.isEmpty() || position < 0)
+        return {};
+    const QStringList pieces = optCaption.split(QLatin1Char(','));
+    return position < pieces.size() ? pieces[position] : QString();
+}
+
+QString Member_Caption(const im::Member& m, const QString& optCaption)
+{
+    const QString piece = Caption_Piece(optCaption, m.index);
+    return piece.isEmpty() ? m.caption : piece;
+}
+
+DisabledOptions Disabled_Options(const std::vector<int>& memberIndexes, const QString& optDisable)
+{
+    DisabledOptions out;
+    if (memberIndexes.empty() || optDisable.isEmpty())
+        return out;
+    const auto [lowest, highest] = std::minmax_element(memberIndexes.begin(), memberIndexes.end());
+    for (int n : Option_Numbers(optDisable)) {
+        if (n < *lowest || n > *highest)
+            out.outside = true;
+        else if (std::find(memberIndexes.begin(), memberIndexes.end(), n) != memberIndexes.end())
+            out.hidden.push_back(n);
+    }
+    return out;
+}
+
+std::vector<int> Removal_Positions(int count, const QString& optDisable)
+{
+    std::vector<int> out;
+    for (int n : Option_Numbers(optDisable)) {
+        if (n >= 0 && n < count) {
+            out.push_back(n);
+            --count;
+        }
+    }
+    return out;
+}
+
+std::vector<im::Entry> Chassis_Entries(std::vector<im::Entry> entries, const QString& optCaption,
+                                       const QString& optDisable)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QString piece = Caption_Piece(optCaption, static_cast<int>(i));
+        if (!piece.isEmpty())
+            entries[i].text = piece;
+    }
+    for (int position : Removal_Positions(static_cast<int>(entries.size()), optDisable))
+        entries.erase(entries.begin() + position);
+    return entries;
+}
+
+std::vector<im::Entry> Virtual_Start_Channels(int item103)
+{
+    std::vector<im::Entry> out;
+    if (item103 != 0)
+        return out;
+    for (int c = 136; c <= 999; ++c)
+        out.push_back({QString::number(c), c});
+    return out;
+}
+
+QString Start_Channel_Text(int item4, int item6)
+{
+    switch (item4) {
+    case 0:
+        return QStringLiteral("Aux Input");
+    case 253:
+        return QStringLiteral("IP Channel");
+    case 255:
+        return QStringLiteral("Last Channel");
+    default:
+        return QString::number(Start_Channel_Number(item4, item6));
+    }
+}
+
+QString Data_Channel_Text(int item119, bool domainName)
+{
+    switch (item119) {
+    case 0:
+        return QStringLiteral("Disabled");
+    case 255:
+        return QStringLiteral("Auto Search");
+    case 253:
+        return domainName ? QStringLiteral("IP Domain Name") : QStringLiteral("IP Address");
+    default:
+        return QString::number(item119);
+    }
+}
+
+QString Wake_Hour_Text(int item121)
+{
+    return item121 < 128 ? QString::number(item121) : QStringLiteral("OFF");
+}
+
+QString Bonus_Control(int category, int position)
+{
+    static const std::map<std::pair<int, int>, const char*> single = {
+        {{1, 1}, "optWakeFrame"},     {{1, 2}, "sldAudioOffset"},     {{1, 3}, "sldVideoOffset"},
+        {{1, 4}, "sldPCROffset"},     {{2, 6}, "txtVantixPortNum"},   {{3, 5}, "txtSTPortAddr"},
+        {{3, 7}, "txtSTProgNum"},     {{3, 9}, "cboSTIPType"},        {{5, 1}, "optWakeFrame"},
+        {{5, 2}, "sldAudioOffset"},   {{5, 3}, "sldVideoOffset"},     {{5, 4}, "sldPCROffset"},
+        {{5, 5}, "optIGMPver"},       {{5, 6}, "cboMediaShare"},      {{7, 1}, "optWiFiMagicPacket"},
+        {{7, 2}, "optWakeFrame"},     {{7, 3}, "sldAudioOffset"},     {{7, 4}, "sldVideoOffset"},
+        {{7, 5}, "sldPCROffset"},     {{7, 6}, "optIGMPver"},         {{7, 7}, "cboMediaShare"},
+        {{8, 1}, "txtVantixPortNum"}, {{8, 3}, "txtVantixDomainName"},
+    };
+    const auto member = [](const char* name, int index) {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    };
+    if (const auto it = single.find({category, position}); it != single.end())
+        return QString::fromLatin1(it->second);
+    if (category == 2 && position >= 2 && position <= 5)
+        return member("txtVantixIPaddr", position - 2);
+    if (category == 3 && position >= 1 && position <= 4)
+        return member("txtSTIPaddr", position - 1);
+    if (category == 3 && position >= 10 && position <= 13)
+        return member("txtSrcSTIPaddr", position - 10);
+    if (category == 6)
+        return QStringLiteral("lstPreloadApps");
+    return {};
+}
+
+QString Words_Line_Text(const WordsLine& line)
+{
+    return line.label + QStringLiteral(": ") + line.meaning + (line.differs ? QStringLiteral(" *") : QString());
+}
+
+namespace {
+
+// ---------------------------------------------------------------- words of values
+
+QString noOption(int value)
+{
+    return QStringLiteral("no option (value %1)").arg(value);
+}
+
+QString noEntry(int value, const char* what = "value")
+{
+    return QStringLiteral("no entry (%1 %2)").arg(QLatin1String(what)).arg(value);
+}
+
+const QString kNoneChecked = QStringLiteral("none checked");
+
+// The catalogue's text of a label, sub-frame or check box, or of member `index` of a label
+// array.
+QString captionOf(const char* name, int index = -1)
+{
+    const im::Control* c = im::Find_Control(QString::fromLatin1(name));
+    if (!c)
+        return {};
+    if (index < 0)
+        return im::Plain_Caption(c->caption);
+    for (const im::Member& m : c->members)
+        if (m.index == index)
+            return m.caption;
+    return {};
+}
+
+const im::Member* memberOf(const im::Control* group, int index)
+{
+    if (!group)
+        return nullptr;
+    for (const im::Member& m : group->members)
+        if (m.index == index)
+            return &m;
+    return nullptr;
+}
+
+std::vector<int> memberIndexes(const im::Control* group)
+{
+    std::vector<int> out;
+    if (group)
+        for (const im::Member& m : group->members)
+            out.push_back(m.index);
+    return out;
+}
+
+bool contains(const std::vector<int>& v, int x)
+{
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// An option group or check-box group as a chassis shows it: its captions (OptCaption) and
+// the members it hides (OptDisable).
+struct GroupView {
+    const im::Control* control = nullptr;
+    QString optCaption;
+    DisabledOptions disabled;
+
+    GroupView(const QString& name, const QString& captions, const QString& optDisable)
+        : control(im::Find_Control(name)), optCaption(captions),
+          disabled(Disabled_Options(memberIndexes(control), optDisable))
+    {
+    }
+
+    // What member `index` reads as, `value` being the stored value that switched it on.
+    // `firstCaption` replaces the caption of member 0 when not empty.
+    QString option(int index, int value, const QString& firstCaption = {}) const
+    {
+        const im::Member* m = memberOf(control, index);
+        if (!m)
+            return noOption(value);
+        QString text =
+            im::Plain_Caption(index == 0 && !firstCaption.isEmpty() ? firstCaption : Member_Caption(*m, optCaption)).trimmed();
+        if (!m->group.isEmpty())
+            text += QStringLiteral(" (%1)").arg(m->group);
+        if (contains(disabled.hidden, index))
+            text += QStringLiteral(" (hidden, value %1)").arg(value);
+        return text;
+    }
+    bool has(int index) const { return memberOf(control, index) != nullptr; }
+    QString caption(int index) const
+    {
+        const im::Member* m = memberOf(control, index);
+        return m ? Member_Caption(*m, optCaption) : QString();
+    }
+
+    // The captions of the checked boxes the chassis shows: box k checked for bit k of
+    // `value`; a box standing for every bit (#42's "All Inputs") checked at 255.
+    QString checked(int value) const
+    {
+        QStringList parts;
+        for (const im::Member& m : control ? control->members : std::vector<im::Member>{}) {
+            const bool on = m.index < 8 ? ((value >> m.index) & 1) != 0 : value == 255;
+            if (on && !contains(disabled.hidden, m.index))
+                parts << im::Plain_Caption(Member_Caption(m, optCaption)).trimmed();
+        }
+        return parts.isEmpty() ? kNoneChecked : parts.join(QStringLiteral(", "));
+    }
+};
+
+// The text of the entry shown: the entry with that text, position or item data.
+QString entryWithText(const std::vector<im::Entry>& entries, const QString& text, const QString& missing)
+{
+    for (const im::Entry& e : entries)
+        if (e.text == text)
+            return text;
+    return missing;
+}
+
+QString entryAt(const std::vector<im::Entry>& entries, int position, int value)
+{
+    return position >= 0 && position < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(position)].text
+                                                                        : noEntry(value);
+}
+
+QString entryWithData(const std::vector<im::Entry>& entries, int data, int value)
+{
+    for (const im::Entry& e : entries)
+        if (e.data == data)
+            return e.text;
+    return noEntry(value);
+}
+
+std::vector<im::Entry> entriesOf(const char* name)
+{
+    const im::Control* c = im::Find_Control(QString::fromLatin1(name));
+    return c ? c->entries : std::vector<im::Entry>{};
+}
+
+QString joined(const QStringList& parts)
+{
+    return parts.join(QStringLiteral(", "));
+}
+
+// ---------------------------------------------------------------- the profile as the window holds it
+
+// A chassis' rows after the profile is taken from the configuration list, and what decides
+// how the window shows them.
+struct Profile {
+    int chassis = 0;
+    int version = 0;
+    bool registered = true;
+    bool domainName = false;          // the server is given by its name (Domain_Name_Mode)
+    std::vector<MenuRow> items;       // item order
+    std::vector<BonusRow> bonus;      // Category order
+    std::vector<std::pair<int, int>> bonusKeys; // the bonus template's rows in Category order
+    bool bonusShown = false;          // words for the bonus frames are wanted
+
+    const MenuRow* row(int n) const { return const_cast<Profile*>(this)->row(n); }
+    MenuRow* row(int n)
+    {
+        for (MenuRow& r : items)
+            if (r.MenuNum == n)
+                return &r;
+        return nullptr;
+    }
+    int value(int n) const
+    {
+        const MenuRow* r = row(n);
+        return r ? r->InsVal.value_or(r->InsDefault) : 0;
+    }
+    bool active(int n) const
+    {
+        const MenuRow* r = row(n);
+        return r && r->Iactive && !r->BoxName.isEmpty();
+    }
+};
+
+struct ItemTemplateRow {
+    int menuNum = 0;
+    std::optional<int> def;
+    bool active = false;
+    std::optional<QString> caption, optDisable, optCaption;
+};
+
+struct BonusTemplateRow {
+    int category = 0;
+    int cateNum = 0;
+    std::optional<int> def;
+    bool active = false;
+    bool valid = false;
+    std::optional<QString> caption, optDisable, optCaption;
+};
+
+bool truthy(const SQLite::Column& c)
+{
+    return !c.isNull() && c.getInt() != 0;
+}
+
+std::vector<ItemTemplateRow> readItemTemplate(SQLite::Database& ref, const QString& name)
+{
+    std::vector<ItemTemplateRow> out;
+    const auto table = name.isEmpty() ? std::nullopt : db::findTable(ref, name);
+    if (!table)
+        return out;
+    SQLite::Statement q(ref, "SELECT MenuNum, InsDefault, Iactive, Caption, OptDisable, OptCaption FROM " +
+                                 db::quoteIdent(*table) + " ORDER BY MenuNum, rowid");
+    while (q.executeStep()) {
+        if (q.getColumn(0).isNull())
+            continue;
+        out.push_back({q.getColumn(0).getInt(), db::optInt(q.getColumn(1)), truthy(q.getColumn(2)),
+                       db::optText(q.getColumn(3)), db::optText(q.getColumn(4)), db::optText(q.getColumn(5))});
+    }
+    return out;
+}
+
+std::vector<BonusTemplateRow> readBonusTemplate(SQLite::Database& ref, const QString& name)
+{
+    std::vector<BonusTemplateRow> out;
+    const auto table = name.isEmpty() ? std::nullopt : db::findTable(ref, name);
+    if (!table)
+        return out;
+    SQLite::Statement q(ref, "SELECT CategoryID, CateNum, CateDefault, CateActive, ValidCategory, Caption, OptDisable, "
+                             "OptCaption FROM " +
+                                 db::quoteIdent(*table) + " ORDER BY CategoryID, CateNum, rowid");
+    while (q.executeStep()) {
+        if (q.getColumn(0).isNull() || q.getColumn(1).isNull())
+            continue;
+        out.push_back({q.getColumn(0).getInt(), q.getColumn(1).getInt(), db::optInt(q.getColumn(2)),
+                       truthy(q.getColumn(3)), truthy(q.getColumn(4)), db::optText(q.getColumn(5)),
+                       db::optText(q.getColumn(6)), db::optText(q.getColumn(7))});
+    }
+    return out;
+}
+
+bool filled(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty();
+}
+
+// The blank rows with the chassis' template over them, each active item holding the packet's
+// byte and every other item its default.
+void takeItems(Profile& p, const std::vector<ItemTemplateRow>& tmpl, QByteArrayView profile)
+{
+    std::map<int, std::size_t> at;
+    for (std::size_t i = 0; i < p.items.size(); ++i)
+        at.emplace(p.items[i].MenuNum, i);
+    for (const ItemTemplateRow& t : tmpl) {
+        const auto it = at.find(t.menuNum);
+        if (it == at.end())
+            continue;
+        MenuRow& r = p.items[it->second];
+        r.InsDefault = t.def.value_or(r.InsDefault);
+        r.Iactive = t.active;
+        if (t.active && t.caption)
+            r.Caption = t.caption;
+        if (t.active && filled(t.optDisable))
+            r.OptDisable = *t.optDisable;
+        if (t.active && filled(t.optCaption))
+            r.OptCaption = *t.optCaption;
+    }
+    for (MenuRow& r : p.items) {
+        const int n = r.MenuNum;
+        r.InsVal = r.Iactive && n >= 1 && n < profile.size() ? static_cast<int>(static_cast<unsigned char>(profile[n]))
+                                                             : r.InsDefault;
+        // A byte 27 of 254 was read as 2 when the file was listed.
+        if (n == 27 && r.Iactive && r.InsVal == 254)
+            r.InsVal = 2;
+    }
+}
+
+// The blank bonus rows with the chassis' defaults, then the values of the records of the
+// categories the chassis knows.
+void takeBonus(Profile& p, const std::vector<BonusTemplateRow>& tmpl, const BonusRecords& records)
+{
+    std::map<std::pair<int, int>, std::size_t> at;
+    for (std::size_t i = 0; i < p.bonus.size(); ++i)
+        at.emplace(std::make_pair(p.bonus[i].CategoryID, p.bonus[i].CateNum), i);
+    const auto rowAt = [&](int c, int k) -> BonusRow* {
+        const auto it = at.find({c, k});
+        return it == at.end() ? nullptr : &p.bonus[it->second];
+    };
+    std::set<int> known;
+    for (const BonusTemplateRow& t : tmpl) {
+        p.bonusKeys.emplace_back(t.category, t.cateNum);
+        if (t.cateNum == 1)
+            known.insert(t.category);
+        BonusRow* r = rowAt(t.category, t.cateNum);
+        if (!r)
+            continue;
+        if (t.def)
+            r->CateDefault = t.def;
+        r->ValidCategory = t.valid;
+        r->CateVal = r->CateDefault;
+        r->CateActive = t.active;
+        if (t.active && t.caption)
+            r->Caption = t.caption;
+        if (t.active && filled(t.optDisable))
+            r->OptDisable = *t.optDisable;
+        if (t.active && filled(t.optCaption))
+            r->OptCaption = *t.optCaption;
+    }
+    const auto store = [&](int c, int k, int v) {
+        if (BonusRow* r = rowAt(c, k))
+            r->CateVal = v;
+    };
+    for (const BonusRecord& rec : records.records) {
+        const int c = rec.category;
+        if (rec.marker || !known.count(c) || c == 4 || c > 9)
+            continue;
+        for (std::size_t i = 0; i < rec.values.size(); ++i) {
+            const int k = static_cast<int>(i) + 1;
+            const int v = rec.values[i];
+            store(c, k, v);
+            if (c == 1)
+                store(5, k, v);
+            if (c == 2 && (k == 6 || k == 7))
+                store(8, k - 5, v);
+            if (c == 8 && (k == 1 || k == 2))
+                store(2, k + 5, v);
+            if (c == 8)
+                p.domainName = true;
+        }
+        if (rec.text) {
+            if (BonusRow* r = rowAt(c, Bonus_Text_Position(c)))
+                r->CateTxt = *rec.text;
+            if (c == 8)
+                p.domainName = true;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- menu items
+
+QString sliderWords(int item, int v, const im::Control* slider)
+{
+    if (item == 7 && v == 255)
+        return captionOf("chkStartVol");
+    if (item == 120 && v == 0)
+        return captionOf("chkPsdoPwrOff");
+    if (!slider || v < slider->minimum || v > slider->maximum)
+        return QStringLiteral("out of range (value %1)").arg(v);
+    if (item == 7 || item == 8 || item == 9)
+        return QStringLiteral("%1 (%2 %)").arg(v).arg(Displayed_Volume(v));
+    return QString::number(v);
+}
+
+// #20: the IR mode, and the bed number and speaker while the window offers them. Hospital
+// mode (#27) takes over the Pellin mode: its caption reads "Disabled" then and its parts are
+// switched off.
+QString irControlWords(const Profile& p, const MenuRow& r, int v)
+{
+    const GroupView ir(QStringLiteral("optIR"), r.OptCaption, r.OptDisable);
+    const IrControl parts = IR_Control_Parts(v);
+    if (!ir.has(parts.mode))
+        return noOption(v);
+    const QString disabled = QStringLiteral("Disabled");
+    QString first = ir.caption(0);
+    bool bed = true, speaker = false;
+    // The mode as it is switched on.
+    if (parts.mode == 0)
+        speaker = bed = first != disabled;
+    // Then hospital mode, as loading leaves it.
+    const int hospital = p.value(27) & 3;
+    if (hospital == 1 || hospital == 2) {
+        first = disabled;
+        if (parts.mode == 0)
+            bed = false;
+        speaker = false;
+    } else if (hospital == 0) {
+        first = p.active(27) ? captionOf("optIR", 0) : disabled;
+        if (parts.mode == 0)
+            speaker = bed = first != disabled;
+    }
+    QStringList out{ir.option(parts.mode, v, first)};
+    if (bed) {
+        std::vector<im::Entry> beds;
+        for (int i = 1; i <= IR_Bed_Count(parts.mode); ++i)
+            beds.push_back({QString::number(i), i});
+        out << captionOf("lblIRbed") + QLatin1Char(' ') + entryAt(beds, parts.bed, v);
+    }
+    if (speaker && !ir.disabled.outside)
+        out << GroupView(QStringLiteral("optIRSpkr"), {}, {}).option(parts.speaker, v);
+    return joined(out);
+}
+
+// #27: the mode, and with a bed the pillow-speaker voltage and the speaker.
+QString hospitalWords(const MenuRow& r, int v)
+{
+    const GroupView hosp(QStringLiteral("optHosp"), r.OptCaption, r.OptDisable);
+    const HospitalMode parts = Hospital_Mode_Parts(v);
+    if (!hosp.has(parts.mode))
+        return noOption(v);
+    QStringList out{hosp.option(parts.mode, v)};
+    if (!hosp.disabled.outside && (parts.mode == 1 || parts.mode == 2)) {
+        out << entryWithData(entriesOf("lstPillowSpkVolt"), parts.voltage, v);
+        out << GroupView(QStringLiteral("optHospSpkr"), {}, {}).option(parts.speaker, v);
+    }
+    return joined(out);
+}
+
+// #35, #87, #93, #113: the option, and the check box in a spare bit while it is offered.
+QString subOptionWords(const MenuRow& r, int v)
+{
+    const int n = r.MenuNum;
+    const GroupView group(r.BoxName, r.OptCaption, r.OptDisable);
+    const int k = Option_Member(n, v);
+    if (!group.has(k))
+        return noOption(v);
+    QStringList out{group.option(k, v)};
+    const char* check = n == 35 ? "chkHPDHDMI1" : n == 87 ? "chkRGBAutoAdj" : n == 93 ? "chkRJPScaler" : "chkJXQDisable";
+    // #113's box keeps its state with any panel type; the others are cleared by "Disabled".
+    if (!group.disabled.outside && (n == 113 || k != 0)) {
+        const int state = Sub_Option_Check_State(n, v);
+        if (state == 1)
+            out << captionOf(check);
+        else if (state > 1)
+            out << captionOf(check) + QStringLiteral(" (grey)");
+    }
+    return joined(out);
+}
+
+QString backlightWords(const Profile& p, const MenuRow& r, int v)
+{
+    if (v >= 201)
+        return GroupView(QStringLiteral("optBacklight"), {}, r.OptDisable).option(Option_Member(99, v), v);
+    const std::vector<im::Entry> levels = im::Backlight_Entries(p.chassis, p.version);
+    const QString level = entryWithText(levels, QString::number(v), {});
+    if (level.isEmpty())
+        return noEntry(v);
+    // Beside a level of the long list the label tells a static level from a dynamic one.
+    int count = 0;
+    for (const im::Entry& e : levels)
+        count += e.data != im::kNoValue;
+    return (count > 5 ? Backlight_Level_Caption(v) : captionOf("lblBacklight")) + QLatin1Char(' ') + level;
+}
+
+QString itemMeaning(const Profile& p, const MenuRow& r)
+{
+    const int n = r.MenuNum;
+    const int v = r.InsVal.value_or(r.InsDefault);
+    const QString kind = r.BoxName.left(3);
+    switch (n) {
+    case 1:
+    case 22:
+    case 86:
+        return entryAt(entriesOf(n == 1 ? "cboPM" : n == 22 ? "cboMaxHours" : "cboVideoMuteTime"), v, v);
+    case 4: {
+        std::vector<im::Entry> entries = Chassis_Entries(entriesOf("cboStartChannel"), {}, r.OptDisable);
+        const std::vector<im::Entry> more = Virtual_Start_Channels(p.value(103));
+        entries.insert(entries.end(), more.begin(), more.end());
+        const bool channel = Start_Channel_Kind(v) == StartChannel::Channel;
+        const int number = Start_Channel_Number(v, p.value(6));
+        return entryWithText(entries, Start_Channel_Text(v, p.value(6)),
+                             channel ? noEntry(number, "channel") : noEntry(v));
+    }
+    case 20:
+        return irControlWords(p, r, v);
+    case 27:
+        return hospitalWords(r, v);
+    case 35:
+    case 87:
+    case 93:
+    case 113:
+        return subOptionWords(r, v);
+    case 49: {
+        const std::vector<im::Entry> modes = Chassis_Entries(entriesOf("cboDisAudioMenu"), {}, r.OptDisable);
+        QStringList out{entryAt(modes, Audio_Mode_Position(v), v)};
+        if (Audio_Menu_Disabled(v))
+            out << captionOf("chkDisAudioMenu");
+        return joined(out);
+    }
+    case 99:
+        return backlightWords(p, r, v);
+    case 104: {
+        const int minor = Start_Minor_Number(v, p.value(6));
+        return entryWithText(entriesOf("cboATSCMinor"), QString::number(minor), noEntry(minor, "minor"));
+    }
+    case 119:
+        return entryWithText(Chassis_Entries(entriesOf("cboDataChannel"), {}, r.OptDisable),
+                             Data_Channel_Text(v, p.domainName), noEntry(v));
+    case 121:
+        return entryWithText(entriesOf("cboRFWakeHr"), Wake_Hour_Text(v), noEntry(v));
+    case 122:
+        return entryWithText(Chassis_Entries(entriesOf("cboRFWakeMin"), {}, r.OptDisable), QString::number(v),
+                             noEntry(v));
+    default:
+        break;
+    }
+    if (kind == QLatin1String("opt"))
+        return GroupView(r.BoxName, r.OptCaption, r.OptDisable).option(Option_Member(n, v), v);
+    if (kind == QLatin1String("chk"))
+        return GroupView(r.BoxName, r.OptCaption, r.OptDisable).checked(v);
+    if (kind == QLatin1String("sld"))
+        return sliderWords(n, v, im::Find_Control(r.BoxName));
+    const im::Control* box = im::Find_Control(r.BoxName);
+    const std::vector<im::Entry> entries = box ? box->entries : std::vector<im::Entry>{};
+    if (kind == QLatin1String("lst"))
+        return entryWithData(Chassis_Entries(entries, r.OptCaption, r.OptDisable), v, v);
+    if (kind == QLatin1String("cbo"))
+        return entryWithText(entries, QString::number(v), noEntry(v));
+    return QString::number(v);
+}
+
+// A starting aux source that an active Remote Jack Pack takes over gives way while the
+// profile is loaded, and the window stores the new one: "Component 1", or "RGB 2" where the
+// chassis hides "Component 1".
+void rjpTakesAuxSource(Profile& p)
+{
+    const MenuRow* rjp = p.row(93);
+    MenuRow* aux = p.row(46);
+    if (!rjp || !aux || !p.active(93) || !p.active(46))
+        return;
+    const int k = p.value(93) & 3;
+    const GroupView group(rjp->BoxName, rjp->OptCaption, rjp->OptDisable);
+    if (k == 0 || (group.disabled.outside && !group.has(k)))
+        return;
+    const int source = p.value(46);
+    if (source != 1 && source != 3 && source != 4 && source != 255)
+        return;
+    const GroupView sources(aux->BoxName, aux->OptCaption, aux->OptDisable);
+    aux->InsVal = contains(sources.disabled.hidden, 6) ? 7 : 6;
+}
+
+// Whether the window shows each item's mark once the profile is loaded: the items that
+// differ from their default, less those the start channel (#46, #104) and the data channel
+// (#98, #121, #122) leave unavailable or without their mark.
+std::map<int, bool> itemMarks(const Profile& p)
+{
+    std::map<int, bool> marks;
+    const MenuRow* row6 = p.row(6);
+    for (const MenuRow& r : p.items)
+        if (!r.BoxName.isEmpty() && r.Iactive)
+            marks[r.MenuNum] = Differs_From_Default(r, row6);
+
+    // The start channel's list shows "Last Channel" while #4 is inactive; an entry it lacks
+    // leaves the marks as they are.
+    const QString start = p.active(4) ? itemMeaning(p, *p.row(4)) : QStringLiteral("Last Channel");
+    if (const std::optional<StartChoice> choice = Start_Channel_Choice(start)) {
+        if (choice->kind != StartKind::Channel)
+            marks[104] = false;
+        if (choice->kind != StartKind::AuxInput)
+            marks[46] = false;
+    }
+
+    const QString data = p.active(119) ? itemMeaning(p, *p.row(119)) : QStringLiteral("Disabled");
+    if (const std::optional<DataChannel> channel = Data_Channel_Choice(data)) {
+        if (channel->kind == DataChannelKind::Disabled) {
+            marks[98] = marks[121] = marks[122] = false;
+        } else if (p.active(121) && Wake_Hour_Value(itemMeaning(p, *p.row(121))) == 128) {
+            marks[122] = false;
+        }
+    }
+    return marks;
+}
+
+std::vector<WordsLine> itemLines(const Profile& p)
+{
+    const std::map<int, bool> marks = itemMarks(p);
+    std::vector<WordsLine> lines;
+    for (const MenuRow& r : p.items) {
+        const int n = r.MenuNum;
+        if (!p.active(n) || !im::Find_Menu_Item(n))
+            continue;
+        if (n == 122 && !p.active(121)) // the minute is shown with the hour only
+            continue;
+        WordsLine line;
+        line.id = QStringLiteral("#%1").arg(n);
+        line.label = Index_Text(n, r.Caption).trimmed();
+        const QString number = QStringLiteral("#%1").arg(n);
+        if (!line.label.startsWith(number) || (line.label.size() > number.size() && line.label[number.size()].isDigit()))
+            line.label = number + QLatin1Char(' ') + line.label;
+        line.meaning = itemMeaning(p, r);
+        const auto mark = marks.find(n);
+        line.differs = p.registered && mark != marks.end() && mark->second;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------- bonus frames
+
+// What the bonus controls show once the rows are loaded.
+struct BonusControls {
+    std::map<QString, QString> text;   // text boxes by name
+    std::map<QString, int> value;      // options, sliders, combos by name (option: member index)
+    std::map<QString, GroupView> groups;
+    std::vector<int> hiddenShares;     // Media Share combos the chassis hides
+    bool magicPacket = true;           // Wake On LAN shows its magic packet
+    bool sourceAddress = false;        // the Start IP Channel shows its source address
+    QStringList apps;                  // the checked pre-loaded apps
+    std::map<int, QString> titles;     // frame titles the chassis gives
+    std::set<int> frames;              // frames the chassis has
+
+    QString box(const QString& name) const
+    {
+        const auto it = text.find(name);
+        if (it != text.end())
+            return it->second;
+        const im::Control* c = im::Find_Control(name.section(QLatin1Char('('), 0, 0));
+        if (!c)
+            return {};
+        if (name.contains(QLatin1Char('('))) {
+            const int index = name.section(QLatin1Char('('), 1).chopped(1).toInt();
+            const im::Member* m = memberOf(c, index);
+            return m ? m->caption : QString();
+        }
+        return c->caption;
+    }
+    QString address(const char* name) const
+    {
+        QStringList parts;
+        for (int i = 0; i < 4; ++i)
+            parts << box(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+        return parts.join(QLatin1Char('.'));
+    }
+    QString option(const char* name) const
+    {
+        const QString n = QString::fromLatin1(name);
+        const auto g = groups.find(n);
+        const int v = value.count(n) ? value.at(n) : 0;
+        return g == groups.end() ? noOption(v) : g->second.option(v, v);
+    }
+};
+
+BonusControls loadBonus(const Profile& p)
+{
+    BonusControls out;
+    for (const BonusRow& r : p.bonus)
+        if (r.FrameNum && r.Caption)
+            out.titles[r.Frame] = im::Plain_Caption(*r.Caption);
+
+    std::map<std::pair<int, int>, std::size_t> at;
+    for (std::size_t i = 0; i < p.bonus.size(); ++i)
+        at.emplace(std::make_pair(p.bonus[i].CategoryID, p.bonus[i].CateNum), i);
+    const auto working = [&](std::size_t k) -> const BonusRow* {
+        if (k >= p.bonusKeys.size())
+            return nullptr;
+        const auto it = at.find(p.bonusKeys[k]);
+        return it == at.end() ? nullptr : &p.bonus[it->second];
+    };
+    const auto valueOf = [](const BonusRow& r) { return r.CateVal.value_or(r.CateDefault.value_or(0)); };
+
+    std::optional<int> invalid;
+    for (std::size_t k = 0; k < p.bonusKeys.size(); ++k) {
+        if (invalid && p.bonusKeys[k].first == *invalid)
+            continue;
+        const BonusRow* r = working(k);
+        if (!r)
+            continue;
+        if (!r->ValidCategory) {
+            invalid = r->CategoryID;
+            continue;
+        }
+        invalid.reset();
+        if (!r->CateActive)
+            continue;
+        const int f = r->Frame;
+        out.frames.insert(f);
+        const int v = valueOf(*r);
+        const QString name = r->objName.isEmpty() ? QString() : Bonus_Control(r->CategoryID, r->CateNum);
+        const QString kind = r->objName.left(3);
+        if (name.isEmpty())
+            continue;
+        if (kind == QLatin1String("opt")) {
+            const GroupView group(name, r->OptCaption, r->OptDisable);
+            out.groups.insert_or_assign(name, group);
+            if (f == 1) {
+                out.value[name] = v & 15;
+                out.magicPacket = !group.disabled.outside;
+                out.groups.insert_or_assign(QStringLiteral("optMagicPacket"), GroupView(QStringLiteral("optMagicPacket"), {}, {}));
+                out.value[QStringLiteral("optMagicPacket")] = (v & 240) / 16;
+            } else {
+                out.value[name] = Option_Member(0, v);
+            }
+        } else if (kind == QLatin1String("cbo")) {
+            out.value[name] = v;
+            if (f == 10)
+                out.hiddenShares = Option_Numbers(r->OptDisable);
+        } else if (kind == QLatin1String("sld")) {
+            out.value[name] = v;
+        } else if (kind == QLatin1String("txt")) {
+            QString text = QString::number(v);
+            // The port and program number are two rows: high byte, then low byte.
+            if (f == 7 || (f == 8 && (r->CateNum == 5 || r->CateNum == 7))) {
+                if (const BonusRow* next = working(k + 1); next && next->CategoryID == r->CategoryID) {
+                    text = QString::number(256 * (v & 255) + (valueOf(*next) & 255));
+                    ++k;
+                }
+            }
+            if (f == 8 && r->CateNum == 10)
+                out.sourceAddress = true;
+            if (f == 13)
+                text = filled(r->CateTxt) ? *r->CateTxt : out.box(name);
+            out.text[name] = text;
+        } else if (kind == QLatin1String("lst")) {
+            if (v == 1)
+                out.apps << r->OptCaption;
+        }
+    }
+    return out;
+}
+
+QString offsetWords(const BonusControls& c, const char* name)
+{
+    const int v = c.value.count(QString::fromLatin1(name)) ? c.value.at(QString::fromLatin1(name)) : 0;
+    const im::Control* slider = im::Find_Control(QString::fromLatin1(name));
+    if (slider && (v < slider->minimum || v > slider->maximum))
+        return QStringLiteral("out of range (value %1)").arg(v);
+    return QString::number(v * 10);
+}
+
+QString frameMeaning(const BonusControls& c, int frame)
+{
+    const auto labelled = [](const QString& label, const QString& value) { return label + QLatin1Char(' ') + value; };
+    switch (frame) {
+    case 1: {
+        QStringList out{labelled(captionOf("fraWakeFrame"), c.option("optWakeFrame"))};
+        if (c.magicPacket)
+            out << labelled(captionOf("fraMagicPacket"), c.option("optMagicPacket"));
+        return joined(out);
+    }
+    case 2:
+        return offsetWords(c, "sldAudioOffset");
+    case 3:
+        return offsetWords(c, "sldVideoOffset");
+    case 4:
+        return offsetWords(c, "sldPCROffset");
+    case 6:
+        return c.address("txtVantixIPaddr");
+    case 7:
+        return c.box(QStringLiteral("txtVantixPortNum"));
+    case 8: {
+        const int type = c.value.count(QStringLiteral("cboSTIPType")) ? c.value.at(QStringLiteral("cboSTIPType")) : 0;
+        QStringList out{labelled(captionOf("lblSTIPChannel", 0), c.address("txtSTIPaddr")),
+                        labelled(captionOf("lblSTIPChannel", 4), c.box(QStringLiteral("txtSTPortAddr"))),
+                        labelled(captionOf("lblSTIPChannel", 5), c.box(QStringLiteral("txtSTProgNum"))),
+                        labelled(captionOf("lblSTIPChannel", 6), entryAt(entriesOf("cboSTIPType"), type, type))};
+        if (c.sourceAddress)
+            out << labelled(captionOf("lblSourceAddr", 0), c.address("txtSrcSTIPaddr"));
+        return joined(out);
+    }
+    case 9:
+        return c.option("optIGMPver");
+    case 10: {
+        const int v = c.value.count(QStringLiteral("cboMediaShare")) ? c.value.at(QStringLiteral("cboMediaShare")) : 0;
+        QStringList out;
+        for (int k = 0; k < 5; ++k)
+            if (((v >> k) & 1) && !contains(c.hiddenShares, k))
+                out << captionOf("lblMediaShare", k);
+        return out.isEmpty() ? QStringLiteral("none enabled") : joined(out);
+    }
+    case 11:
+        return c.apps.isEmpty() ? kNoneChecked : joined(c.apps);
+    case 12:
+        return c.option("optWiFiMagicPacket");
+    case 13:
+        return c.box(QStringLiteral("txtVantixDomainName"));
+    default:
+        return {};
+    }
+}
+
+// Whether the window shows each bonus frame's mark once the profile is loaded: the frames
+// that differ, less those the start channel (#4: frame 8) and the data channel (#119: frames
+// 6, 7, 13) leave without their mark.
+std::map<int, bool> bonusMarks(const Profile& p)
+{
+    std::map<int, bool> marks;
+    std::map<std::pair<int, int>, std::size_t> at;
+    for (std::size_t i = 0; i < p.bonus.size(); ++i)
+        at.emplace(std::make_pair(p.bonus[i].CategoryID, p.bonus[i].CateNum), i);
+    int appsChanged = 0;
+    for (const auto& key : p.bonusKeys) {
+        const auto it = at.find(key);
+        if (it == at.end())
+            continue;
+        const BonusRow& r = p.bonus[it->second];
+        if (!r.FrameNum || !r.CateActive)
+            continue;
+        if (*r.FrameNum == 11) {
+            appsChanged += Bonus_Row_Differs(r);
+            marks[11] = appsChanged != 0;
+        } else {
+            marks[*r.FrameNum] = Bonus_Frame_Differs(p.bonus, it->second, p.chassis);
+        }
+    }
+    // A frame checked on its own, through its first row (a row without a frame of its own,
+    // or an inactive one, leaves the mark as it is).
+    const auto check = [&](int c, int k, bool before) {
+        const auto it = at.find({c, k});
+        if (it == at.end() || !p.bonus[it->second].FrameNum || !p.bonus[it->second].CateActive)
+            return before;
+        return Bonus_Frame_Differs(p.bonus, it->second, p.chassis);
+    };
+
+    const QString start = p.active(4) ? itemMeaning(p, *p.row(4)) : QString();
+    marks[8] = start == QLatin1String("IP Channel") && check(3, 1, false);
+
+    // #119's list is rebuilt showing "Disabled" first, which takes the server frames' marks
+    // once an item before it has been shown; then the data channel shown decides.
+    bool shownBefore = false, shown = false;
+    for (const MenuRow& r : p.items) {
+        shownBefore = shownBefore || (r.MenuNum < 119 && p.active(r.MenuNum));
+        shown = shown || p.active(r.MenuNum);
+    }
+    if (shownBefore)
+        marks[6] = marks[7] = marks[13] = false;
+    const QString data = p.active(119) ? itemMeaning(p, *p.row(119)) : QStringLiteral("Disabled");
+    if (const std::optional<DataChannel> channel = shown ? Data_Channel_Choice(data) : std::nullopt) {
+        const bool address = channel->kind == DataChannelKind::IPAddress;
+        const bool name = channel->kind == DataChannelKind::IPDomainName;
+        marks[6] = address && check(2, 2, marks[6]);
+        marks[7] = (address || name) && check(2, 6, marks[7]);
+        marks[13] = name && check(8, 3, marks[13]);
+    }
+    return marks;
+}
+
+std::vector<WordsLine> bonusLines(const Profile& p)
+{
+    std::vector<WordsLine> lines;
+    if (!p.bonusShown || p.bonusKeys.empty())
+        return lines;
+    const BonusControls controls = loadBonus(p);
+    const std::map<int, bool> marks = bonusMarks(p);
+    for (const im::BonusFrame& f : im::Bonus_Frames()) {
+        if (!controls.frames.count(f.frame))
+            continue;
+        WordsLine line;
+        line.id = QStringLiteral("bonus %1").arg(f.frame);
+        const auto title = controls.titles.find(f.frame);
+        line.label = title != controls.titles.end() ? title->second : im::Plain_Caption(f.title);
+        line.meaning = frameMeaning(controls, f.frame);
+        const auto mark = marks.find(f.frame);
+        line.differs = p.registered && mark != marks.end() && mark->second;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version, QByteArrayView profile,
+                                     std::optional<QByteArrayView> bonusRecords)
+{
+    const ModelTemplates m = Find_Model_Templates(s, chassis, version);
+    Profile p;
+    p.chassis = chassis;
+    p.version = version;
+    p.registered = m.listed && !m.imTemplate.isEmpty();
+    const QString imTemplate = p.registered ? m.imTemplate : kGenericIMTemplate;
+    const QString bonusTemplate = p.registered ? m.bonusTemplate : kGenericBonusTemplate;
+
+    p.items = Read_Menu_Rows(s.paths.empty);
+    takeItems(p, Remember_Reference<std::vector<ItemTemplateRow>>(s, "words items " + db::utf8(imTemplate), [&](SQLite::Database& ref) {
+                  return readItemTemplate(ref, imTemplate);
+              }),
+              profile);
+
+    if (bonusRecords) {
+        p.bonusShown = true;
+        p.bonus = Read_Bonus_Rows(s.paths.empty);
+        // Read as the list keeps a copied bonus packet, which the window's profile is taken from.
+        const BonusRecords records = Parse_Bonus_Data(tlx::Bonus_Records_Text(*bonusRecords));
+        takeBonus(p,
+                  Remember_Reference<std::vector<BonusTemplateRow>>(s, "words bonus " + db::utf8(bonusTemplate), [&](SQLite::Database& ref) {
+                      return readBonusTemplate(ref, bonusTemplate);
+                  }),
+                  records);
+    }
+    rjpTakesAuxSource(p);
+
+    ProfileWords out;
+    out.registered = p.registered;
+    out.items = itemLines(p);
+    out.bonus = bonusLines(p);
+    return out;
+}
+
+} // namespace tavro
