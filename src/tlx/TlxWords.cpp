@@ -6,6 +6,7 @@
 #include "format/Text.h"
 #include "format/WiFiEntries.h"
 #include "installer/MenuCatalogue.h"
+#include "installer/ProfileWords.h"
 #include "shell/Reference.h"
 #include "store/Db.h"
 
@@ -228,18 +229,41 @@ ContentLine setupLine(const Frame& f, int zone)
     return l;
 }
 
-// A profile: its Wi-Fi zones, from the Wi-Fi packet of its chassis, version and zone.
-std::vector<ContentLine> profileLines(const std::vector<Frame>& frames, const Frame& f, const ContentsItem& item,
-                                      bool showKeys)
+// A menu item or bonus frame of a profile in the Installer Menu window's words.
+ContentLine wordsLine(const WordsLine& w, const QString& group)
 {
-    std::vector<ContentLine> lines;
-    if (tlx::Has_Zone_Byte(f.type)) {
-        if (const Frame* wifi = tlx::Find_Frame(frames, tlx::kWiFi, f.chassis, f.version, item.zone)) {
-            for (ContentLine& l : wifiLines(*wifi, showKeys))
-                lines.push_back(std::move(l));
-        }
+    ContentLine l;
+    l.group = group;
+    l.id = w.id;
+    // The meaning may carry a text of the file (a domain name).
+    l.label = escaped(w.label, false);
+    add(l, {}, escaped(w.meaning, false));
+    l.differs = w.differs;
+    l.json = QJsonObject{{"id", w.id}, {"label", w.label}, {"meaning", w.meaning}, {"differs", w.differs}};
+    return l;
+}
+
+// A profile: its menu items and bonus frames (with the bonus packet of its chassis, version
+// and, for a zoned profile, zone), then its Wi-Fi zones from the Wi-Fi packet of the same.
+void profileLines(const Session& s, const std::vector<Frame>& frames, const Frame& f, const ContentsItem& item,
+                  bool showKeys, ItemWords& w)
+{
+    const bool zoned = tlx::Has_Zone_Byte(f.type);
+    const Frame* bonus =
+        tlx::Find_Frame(frames, tlx::Bonus_Packet_Type(f.type), f.chassis, f.version, zoned ? item.zone : -1);
+    const ProfileWords words = Describe_Profile_Packet(
+        s, f.chassis, f.version, f.payload, bonus ? std::optional<QByteArrayView>(bonus->payload) : std::nullopt);
+    w.registered = words.registered;
+    for (const WordsLine& l : words.items)
+        w.lines.push_back(wordsLine(l, QStringLiteral("menuItems")));
+    for (const WordsLine& l : words.bonus)
+        w.lines.push_back(wordsLine(l, QStringLiteral("bonus")));
+    if (!zoned)
+        return;
+    if (const Frame* wifi = tlx::Find_Frame(frames, tlx::kWiFi, f.chassis, f.version, item.zone)) {
+        for (ContentLine& l : wifiLines(*wifi, showKeys))
+            w.lines.push_back(std::move(l));
     }
-    return lines;
 }
 
 const Frame* frameOf(const std::vector<Frame>& frames, const ContentsItem& item)
@@ -267,7 +291,7 @@ ItemWords itemWords(Session& s, const std::vector<Frame>& frames, const Contents
     case tlx::kIMProfile:
     case tlx::kIMZoned6:
     case tlx::kIMZoned11:
-        w.lines = profileLines(frames, *f, item, showKeys);
+        profileLines(s, frames, *f, item, showKeys, w);
         break;
     case tlx::kSetup:
     case tlx::kSetupZoned:

@@ -26,12 +26,13 @@ protected:
 
     // A hotel's file as the tool builds it from a list: both maps, a zone-1 profile of chassis 94
     // with its Wi-Fi zones, and a TV Setup Menu entry.
-    QString built(const QString& name, const QString& rfLabel = QStringLiteral("News"), const QString& wifi = wifiText())
+    QString built(const QString& name, const QString& rfLabel = QStringLiteral("News"), const QString& wifi = wifiText(),
+                  const QString& profile = {})
     {
         const QString list = listDb(name + QStringLiteral(".mdb"));
         addRF(list, {.logical = 2, .physical = 14, .major = 14, .minor = 0, .label = rfLabel, .icon = 0, .attrib = "O"});
         addIP(list, {.logical = 100, .source = QStringLiteral("10.0.0.5")});
-        addPacketRow(list, "Installer_Menu", 11, 94, 1, 1, 131, profileText());
+        addPacketRow(list, "Installer_Menu", 11, 94, 1, 1, 131, profile.isEmpty() ? profileText() : profile);
         addPacketRow(list, "WiFi_Zones", 9, 94, 1, 1, 3 + tlx::Encode_WiFi_Entries(wifi).size(), wifi);
         addPacketRow(list, "Setup_Menu", 8, 94, 1, 3, 5, QStringLiteral("1 2"));
         const QString file = path(name + QStringLiteral(".tlx"));
@@ -140,6 +141,8 @@ TEST_F(WordsToolTest, DiffComparesContentsAndExitsZeroOneOrTwo)
     const QString profileOnly = write(QStringLiteral("zone2.tlx"), tlxFile({packetsOf(bytesA).at(3)}));
 
     const QString otherKey = nulJoined({"1", "8", "Lobby", "0", "2", "16", "Guest", "2", "pass4321"});
+    QStringList acOn = profileText().split(QLatin1Char(' '));
+    acOn[2] = QStringLiteral("1");
     struct Case {
         const char* name;
         QStringList args;
@@ -152,6 +155,10 @@ TEST_F(WordsToolTest, DiffComparesContentsAndExitsZeroOneOrTwo)
         {"the same contents in another packet order", {"diff", a, write("reordered.tlx", reordered)}, 0, {}, {}},
         {"one channel label", {"diff", a, built(QStringLiteral("label"), QStringLiteral("News 24"))}, 1,
          "[1 0 255] Channel 2: Label \"News\" -> \"News 24\"\n", {}},
+        {"one menu item", {"diff", a, built(QStringLiteral("item"), QStringLiteral("News"), wifiText(), acOn.join(' '))}, 1,
+         "[11 94 1 1] Z1 IMS (Items Default) Resort 50in Smart LED -> Z1 IMS (1 Item Mod) Resort 50in Smart LED\n"
+         "[11 94 1 1] #2 AC On: Instant-ON  (OFF w/ reboot) -> TV always ON *\n",
+         {}},
         {"one Wi-Fi key", {"diff", a, built(QStringLiteral("key"), QStringLiteral("News"), otherKey)}, 1,
          "[11 94 1 1] Wi-Fi Zone 2: Security Key changed\n", {}},
         {"items of A only", {"diff", a, profileOnly}, 1,

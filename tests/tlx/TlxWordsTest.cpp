@@ -2,7 +2,11 @@
 #include "format/ChannelFields.h"
 #include "format/Packets.h"
 #include "format/Text.h"
+#include "format/BonusRecords.h"
 #include "format/WiFiEntries.h"
+#include "installer/MenuCatalogue.h"
+#include "installer/ProfileWords.h"
+#include "shell/Reference.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxTestData.h"
 #include "tlx/TlxWords.h"
@@ -13,8 +17,12 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 using namespace tavro;
 using namespace tavro::test;
@@ -69,6 +77,23 @@ QByteArray wifiPacket(int chassis, int version, int zone, const QString& listTex
     return profilePacket(tlx::kWiFi, chassis, version, zone, tlx::Encode_WiFi_Entries(listText));
 }
 
+// Bonus records of a type-11 profile: server address 10.0.0.1 and port 80 (its high and low
+// byte, kept in categories 2 and 8 alike), a start IP channel, apps, offsets and a domain name.
+QByteArray bonusRecords(const QString& port = QStringLiteral("0 80"))
+{
+    return tlx::Encode_Bonus_Records(QStringLiteral("2 7 1 10 0 0 1 %1 3 13 239 1 1 1 19 136 0 1 1 10 0 0 1 "
+                                                    "6 10 1 1 0 0 1 0 0 0 0 0 7 7 0 16 0 0 0 3 5 8 15 %1 vantix.tv.net")
+                                         .arg(port));
+}
+
+QStringList lineTexts(const std::vector<WordsLine>& lines)
+{
+    QStringList out;
+    for (const WordsLine& l : lines)
+        out << Words_Line_Text(l);
+    return out;
+}
+
 class WordsTest : public ::testing::Test {
 protected:
     AppFolder app;
@@ -80,6 +105,13 @@ protected:
         return tlx::Text_Bytes(templateProfileText(s.paths.reference, QStringLiteral("IMS_C094")));
     }
     QByteArray profile94(int zone) const { return profilePacket(tlx::kIMZoned11, 94, 1, zone, defaults94()); }
+    QByteArray profile94(int zone, std::initializer_list<std::pair<int, int>> items) const
+    {
+        QByteArray profile = defaults94();
+        for (const auto& [n, value] : items)
+            profile[n] = static_cast<char>(value);
+        return profilePacket(tlx::kIMZoned11, 94, 1, zone, profile);
+    }
 
     void open(const QByteArray& bytes)
     {
@@ -267,16 +299,27 @@ TEST_F(WordsTest, TheSameContentsInAnotherPacketOrderAreEqual)
 
 TEST_F(WordsTest, EachDifferenceIsOneLineNamingTheItemAndWhatChanged)
 {
-    const QString wifi = wifiText(); // zone 2 "Guest", security 2, key "pass1234"
-    const QByteArray map = rfPacket({rf(2, QStringLiteral("News")), rf(3, QStringLiteral("Sport"))});
-    const QByteArray setup = profilePacket(tlx::kSetupZoned, 94, 1, 3, hex("01 02"));
-    const QByteArray a = tlxFile({map, profile94(1), wifiPacket(94, 1, 1, wifi), setup});
+    // File A, packet by packet; each case changes one part of it.
+    struct Parts {
+        QByteArray map, profile, bonus, wifi, setup, more;
+        QByteArray file() const { return tlxFile({map, profile, bonus, wifi, setup, more}); }
+    };
+    const Parts a{rfPacket({rf(2, QStringLiteral("News")), rf(3, QStringLiteral("Sport"))}), profile94(1, {{6, 1}}),
+                  profilePacket(tlx::kBonusZoned, 94, 1, 1, bonusRecords()), wifiPacket(94, 1, 1, wifiText()),
+                  profilePacket(tlx::kSetupZoned, 94, 1, 3, hex("01 02")), {}};
+    auto with = [&a](const std::function<void(Parts&)>& change) {
+        Parts b = a;
+        change(b);
+        return b.file();
+    };
 
     ChannelRow moved = rf(3, QStringLiteral("Sport"), 14);
     moved.Physical = 20;
     const QByteArray profile2 = profile94(2);
     open(tlxFile({profile2}));
     const QString profile2Text = TLX_File_Contents(s).front().text;
+    open(a.file());
+    const QString profileText = TLX_File_Contents(s).at(1).text;
 
     struct Case {
         const char* name;
@@ -285,42 +328,129 @@ TEST_F(WordsTest, EachDifferenceIsOneLineNamingTheItemAndWhatChanged)
     };
     const Case cases[] = {
         {"one channel label",
-         tlxFile({rfPacket({rf(2, QStringLiteral("News 24")), rf(3, QStringLiteral("Sport"))}), profile94(1),
-                  wifiPacket(94, 1, 1, wifi), setup}),
+         with([](Parts& p) { p.map = rfPacket({rf(2, QStringLiteral("News 24")), rf(3, QStringLiteral("Sport"))}); }),
          "[1 0 255] Channel 2: Label \"News\" -> \"News 24\"\n"},
-        {"two fields of one channel",
-         tlxFile({rfPacket({rf(2, QStringLiteral("News")), moved}), profile94(1), wifiPacket(94, 1, 1, wifi), setup}),
+        {"two fields of one channel", with([&](Parts& p) { p.map = rfPacket({rf(2, QStringLiteral("News")), moved}); }),
          "[1 0 255] Channel 3: RF Channel 14 -> 20; Icon 0 (News) -> 14 (Sports)\n"},
         {"a channel removed and one added",
-         tlxFile({rfPacket({rf(2, QStringLiteral("News")), rf(4, QStringLiteral("Kids"))}), profile94(1),
-                  wifiPacket(94, 1, 1, wifi), setup}),
+         with([](Parts& p) { p.map = rfPacket({rf(2, QStringLiteral("News")), rf(4, QStringLiteral("Kids"))}); }),
          "[1 0 255] - Channel 3: RF Channel 14; Major-Minor 14-0; Label \"Sport\"; Icon 0 (News); Attributes OSD; "
          "Restricted Zones none\n"
          "[1 0 255] + Channel 4: RF Channel 14; Major-Minor 14-0; Label \"Kids\"; Icon 0 (News); Attributes OSD; "
          "Restricted Zones none\n"},
         {"one channel more changes the item's text too",
-         tlxFile({rfPacket({rf(2, QStringLiteral("News")), rf(3, QStringLiteral("Sport")), rf(4, QStringLiteral("Kids"))}),
-                  profile94(1), wifiPacket(94, 1, 1, wifi), setup}),
+         with([](Parts& p) {
+             p.map = rfPacket({rf(2, QStringLiteral("News")), rf(3, QStringLiteral("Sport")), rf(4, QStringLiteral("Kids"))});
+         }),
          "[1 0 255] 2 Mapped RF Channels -> 3 Mapped RF Channels\n"
          "[1 0 255] + Channel 4: RF Channel 14; Major-Minor 14-0; Label \"Kids\"; Icon 0 (News); Attributes OSD; "
          "Restricted Zones none\n"},
+        {"one menu item", with([&](Parts& p) { p.profile = profile94(1, {{6, 1}, {2, 1}}); }),
+         "[11 94 1 1] " + profileText + " -> Z1 IMS (4 Items Mod) Resort 50in Smart LED\n"
+         "[11 94 1 1] #2 AC On: Instant-ON  (OFF w/ reboot) -> TV always ON *\n"},
+        // #104 reads 256 in both (its high part is in #6); #4 leaving "Last Channel" makes the
+        // window mark it.
+        {"a mark alone, beside the item that moves it", with([&](Parts& p) { p.profile = profile94(1, {{6, 1}, {4, 100}}); }),
+         "[11 94 1 1] " + profileText + " -> Z1 IMS (5 Items Mod) Resort 50in Smart LED\n"
+         "[11 94 1 1] #4 Start Channel: Last Channel -> 100 *\n"
+         "[11 94 1 1] #104 ATSC Start Minor: 256 -> 256 *\n"},
+        {"one bonus value",
+         with([](Parts& p) { p.bonus = profilePacket(tlx::kBonusZoned, 94, 1, 1, bonusRecords(QStringLiteral("31 144"))); }),
+         "[11 94 1 1] Vantix Port #: 80 -> 8080\n"},
         {"one Wi-Fi key",
-         tlxFile({map, profile94(1), wifiPacket(94, 1, 1, nulJoined({"1", "8", "Lobby", "0", "2", "16", "Guest", "2", "pass4321"})),
-                  setup}),
+         with([](Parts& p) {
+             p.wifi = wifiPacket(94, 1, 1, nulJoined({"1", "8", "Lobby", "0", "2", "16", "Guest", "2", "pass4321"}));
+         }),
          "[11 94 1 1] Wi-Fi Zone 2: Security Key changed\n"},
         {"a Wi-Fi zone's security type and key",
-         tlxFile({map, profile94(1), wifiPacket(94, 1, 1, nulJoined({"1", "8", "Lobby", "0", "2", "8", "Guest", "0"})), setup}),
+         with([](Parts& p) { p.wifi = wifiPacket(94, 1, 1, nulJoined({"1", "8", "Lobby", "0", "2", "8", "Guest", "0"})); }),
          "[11 94 1 1] Wi-Fi Zone 2: Security Type WPA-PSK(AES) -> None; Security Key changed\n"},
         {"the bytes of a Setup Menu entry",
-         tlxFile({map, profile94(1), wifiPacket(94, 1, 1, wifi), profilePacket(tlx::kSetupZoned, 94, 1, 3, hex("01 03"))}),
+         with([](Parts& p) { p.setup = profilePacket(tlx::kSetupZoned, 94, 1, 3, hex("01 03")); }),
          "[8 94 1 3] Setup Menu: Data changed\n"},
-        {"a profile only in B", tlxFile({map, profile94(1), wifiPacket(94, 1, 1, wifi), setup, profile2}),
-         "+ [11 94 1 2] " + profile2Text + "\n"},
-        {"items only in A", tlxFile({profile94(1), wifiPacket(94, 1, 1, wifi)}),
+        {"a profile only in B", with([&](Parts& p) { p.more = profile2; }), "+ [11 94 1 2] " + profile2Text + "\n"},
+        {"items only in A", with([](Parts& p) { p.map = p.setup = {}; }),
          "- [1 0 255] 2 Mapped RF Channels\n- [8 94 1 3] Z3 TV Setup Menu Resort 50in Smart LED\n"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(compared(a, c.b).toStdString(), c.expected.toStdString()) << c.name;
+        EXPECT_EQ(compared(a.file(), c.b).toStdString(), c.expected.toStdString()) << c.name;
+}
+
+TEST_F(WordsTest, AProfileInTheInstallerMenuWindowsWordsWithItsMarks)
+{
+    // Chassis 110 (its template has captions of its own, #3 among them), a profile whose first
+    // item of each kind of control (option group, combo box, list box, slider, check-box group,
+    // packed value) holds the first value the window marks, with bonus values.
+    const int chassis = 110;
+    const int version = 3;
+    QByteArray profile = tlx::Text_Bytes(templateProfileText(s.paths.reference, QStringLiteral("IMS_C110")));
+    const QByteArray bonus = bonusRecords(QStringLiteral("31 144"));
+    const ReferenceScope scope(s);
+    auto lineOf = [&](const QByteArray& p, int item) -> std::optional<WordsLine> {
+        for (const WordsLine& l : Describe_Profile_Packet(s, chassis, version, p).items) {
+            if (l.id == QStringLiteral("#%1").arg(item))
+                return l;
+        }
+        return std::nullopt;
+    };
+    std::map<im::Handler, int> changed;
+    for (const im::Handler kind : {im::Handler::O, im::Handler::Ci, im::Handler::Ld, im::Handler::S, im::Handler::B,
+                                   im::Handler::P}) {
+        for (const im::MenuItem& m : im::Menu_Items()) {
+            if (m.handler != kind || changed.count(kind) || !lineOf(profile, m.number))
+                continue;
+            for (int value = 0; value < 256; ++value) {
+                QByteArray p = profile;
+                p[m.number] = static_cast<char>(value);
+                if (lineOf(p, m.number)->differs) {
+                    profile = p;
+                    changed[kind] = m.number;
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(changed.count(kind)) << "no item of handler kind " << static_cast<int>(kind);
+    }
+
+    const std::vector<ItemWords> w = words(tlxFile({profilePacket(tlx::kIMZoned11, chassis, version, 1, profile),
+                                                    profilePacket(tlx::kBonusZoned, chassis, version, 1, bonus)}));
+    ASSERT_EQ(w.size(), 1u);
+    QStringList items, bonusLines;
+    for (const ContentLine& l : w[0].lines)
+        (l.group == QStringLiteral("menuItems") ? items : bonusLines) << Content_Line_Text(l);
+    const ProfileWords expected = Describe_Profile_Packet(s, chassis, version, profile, QByteArrayView(bonus));
+    EXPECT_EQ(items, lineTexts(expected.items));
+    EXPECT_EQ(bonusLines, lineTexts(expected.bonus));
+    EXPECT_FALSE(bonusLines.isEmpty());
+    for (const auto& [kind, item] : changed) {
+        const QString line = items.filter(QRegularExpression(QStringLiteral("^#%1 ").arg(item))).value(0);
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" *"))) << line.toStdString();
+    }
+    EXPECT_EQ(items.filter(QStringLiteral("#3 Tuning Band (Air/Cable): ")).size(), 1) << items.join('\n').toStdString();
+
+    const QJsonObject json = Item_Words_Json(w[0]);
+    EXPECT_TRUE(json.value("registered").toBool());
+    const QJsonObject first = json.value("menuItems").toArray().at(0).toObject();
+    EXPECT_EQ(first.value("id").toString(), expected.items.front().id);
+    EXPECT_EQ(first.value("meaning").toString(), expected.items.front().meaning);
+    EXPECT_EQ(first.value("differs").toBool(), expected.items.front().differs);
+    EXPECT_EQ(json.value("bonus").toArray().size(), static_cast<qsizetype>(expected.bonus.size()));
+}
+
+TEST_F(WordsTest, AnUnregisteredChassisIsToldWithTheBuiltInTexts)
+{
+    QByteArray profile(tlx::kProfileBytes, '\0');
+    profile[2] = 1;
+    const std::vector<ItemWords> w = words(tlxFile({profilePacket(tlx::kIMZoned6, 250, 1, 0, profile)}));
+    ASSERT_EQ(w.size(), 1u);
+    const ProfileWords expected = Describe_Profile_Packet(s, 250, 1, profile);
+    ASSERT_FALSE(expected.registered);
+    QStringList shown;
+    for (const ContentLine& l : w[0].lines)
+        shown << Content_Line_Text(l);
+    EXPECT_EQ(shown, lineTexts(expected.items));
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(Item_Words_Json(w[0]).value("registered").toBool(true));
 }
 
 TEST_F(WordsTest, TheComparisonForScriptsNamesTheSameDifferencesWithoutTheKey)
