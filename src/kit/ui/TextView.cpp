@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace tavro {
@@ -135,17 +137,18 @@ TextViewDialog::TextViewDialog(Session& s, const QString& name, const QString& t
     connect(pdf, &QPushButton::clicked, this, &TextViewDialog::Save_PDF_Clicked);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
-    // As wide as the longest line (up to 132 characters) and about 30 lines high, as far as
-    // the screen allows.
-    const QFontMetrics fm(txtText_->font());
-    int longest = 0;
+    // As wide as the longest line (at least 60 and at most 132 characters) and about 30 lines
+    // high, as far as the screen allows.
+    const QFontMetricsF fm(txtText_->font());
+    const qreal character = fm.horizontalAdvance(QStringLiteral("0123456789")) / 10;
+    qreal widest = 0;
     for (const QString& line : text_.split(QLatin1Char('\n')))
-        longest = std::max(longest, static_cast<int>(line.size()));
-    const int frame = 2 * txtText_->frameWidth() + 2 * static_cast<int>(txtText_->document()->documentMargin()) +
-                      txtText_->verticalScrollBar()->sizeHint().width() + layout->contentsMargins().left() +
-                      layout->contentsMargins().right();
-    const int columns = std::clamp(longest, 60, 132) + 1;
-    fitOnScreen(this, QSize(fm.horizontalAdvance(QLatin1Char('M')) * columns + frame, fm.lineSpacing() * 30 + 80));
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const qreal frame = 2 * txtText_->frameWidth() + 2 * txtText_->document()->documentMargin() +
+                        txtText_->verticalScrollBar()->sizeHint().width() + layout->contentsMargins().left() +
+                        layout->contentsMargins().right();
+    const qreal width = std::clamp(widest, 60 * character, 132 * character) + 2 * character + frame;
+    fitOnScreen(this, QSize(qCeil(width), qCeil(fm.lineSpacing() * 30 + 80)));
     txtText_->setFocus();
 }
 
