@@ -9,6 +9,7 @@
 #include "tlx/TlxDump.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
+#include "tlx/TlxWords.h"
 #include "tlx/TlxWrite.h"
 
 #include <map>
@@ -148,6 +149,28 @@ QString packetRoundTrip(const tlx::Frame& f)
     }
 }
 
+// The open file's contents in words (keys shown): an item is its heading and one line per
+// content line, none holding a control character, whatever bytes the file brought into them;
+// and the file compared with itself is equal.
+QString wordsFinding(Session& s)
+{
+    const std::vector<ItemWords> words = TLX_File_Words(s, true);
+    for (const ItemWords& w : words) {
+        Item_Words_Json(w);
+        const QString text = Item_Words_Text(w);
+        if (text.count(QLatin1Char('\n')) != 1 + static_cast<qsizetype>(w.lines.size()) || !text.endsWith(QLatin1Char('\n')))
+            return QStringLiteral("the words of item %1 are not one line per content line: %2").arg(w.item.key, text);
+        for (const QChar c : text) {
+            if ((c.unicode() < 0x20 && c != QLatin1Char('\n')) || c.unicode() == 0x7F)
+                return QStringLiteral("the words of item %1 hold the control character %2").arg(w.item.key).arg(c.unicode());
+        }
+    }
+    const WordsComparison self = Compare_TLX_Words(words, words);
+    if (!self.equal())
+        return QStringLiteral("the contents compared with themselves differ: ") + self.text;
+    return {};
+}
+
 } // namespace
 
 Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
@@ -168,17 +191,12 @@ Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
     return e;
 }
 
-Exercise Exercise_TLX_Input(Session& s, const QByteArray& input)
+namespace {
+
+// An accepted file copied into an empty list and written, and the written file the same way.
+Exercise copiedAndWritten(Session& s, const QByteArray& input)
 {
     Exercise e;
-    s.tlx.File_Image = input;
-    const std::optional<TlxReport> report = Check_TLX_File(s);
-    Dump_TLX_File(input, report);
-    if (report) {
-        e.verdict = QStringLiteral("rejected: ") + report->title;
-        return e;
-    }
-
     const std::optional<QByteArray> first = copyAndBuild(s, input);
     if (!first) {
         e.verdict = QStringLiteral("accepted, not written");
@@ -196,6 +214,22 @@ Exercise Exercise_TLX_Input(Session& s, const QByteArray& input)
     else if (*second != *first)
         e.finding = QStringLiteral("copying a written file and writing it again changes its bytes: ") + hexText(*first) +
                     QStringLiteral("\n  became\n") + hexText(*second);
+    return e;
+}
+
+} // namespace
+
+Exercise Exercise_TLX_Input(Session& s, const QByteArray& input)
+{
+    s.tlx.File_Image = input;
+    const std::optional<TlxReport> report = Check_TLX_File(s);
+    Dump_TLX_File(input, report);
+    if (report)
+        return {QStringLiteral("rejected: ") + report->title, {}};
+    const QString words = wordsFinding(s);
+    Exercise e = copiedAndWritten(s, input);
+    if (e.finding.isEmpty())
+        e.finding = words;
     return e;
 }
 

@@ -2,8 +2,8 @@
 // What the fuzz targets do with one input, shared with the test that replays their seed
 // corpora. The format target (tlx_format_fuzz) takes the bytes through the checks, the dump,
 // every decoder and every text form, without a database. The import target
-// (tlx_import_fuzz) takes them as an opened TLX file through the contents listing and Copy
-// All into an empty configuration list, and writes the list again.
+// (tlx_import_fuzz) takes them as an opened TLX file through the contents listing, its words
+// and Copy All into an empty configuration list, and writes the list again.
 #include "shell/Session.h"
 
 #include <QByteArray>
@@ -25,9 +25,10 @@ Exercise Exercise_TLX_Format(Session& s, const QByteArray& input);
 
 // The import: the bytes as an opened TLX file, listed and copied into an empty configuration
 // list, the list written again. Verdict: "rejected: <title>", "accepted, not written" or
-// "accepted, written <n> bytes". Beyond not crashing, two promises are checked: what
-// Copy All put into the list is written as a file that the checks accept, and copying that
-// file again and writing it gives the same bytes.
+// "accepted, written <n> bytes". Beyond not crashing, three promises are checked: the
+// contents in words hold no control character (whatever bytes the file brought into them)
+// and equal themselves when compared; what Copy All put into the list is written as a file
+// that the checks accept; and copying that file again and writing it gives the same bytes.
 Exercise Exercise_TLX_Input(Session& s, const QByteArray& input);
 
 // The same bytes with every complete packet given its right checksum, so that mutations

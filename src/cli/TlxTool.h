@@ -1,6 +1,6 @@
 #pragma once
-// tavro-tlx: lists, builds, imports, dumps, shows and compares TLX files from the command line, over the
-// same core operations as the File Manager.
+// tavro-tlx: lists, builds, imports, dumps, shows and compares TLX files from the command
+// line, over the same core operations as the File Manager.
 #include <QString>
 #include <QStringList>
 #include <QTextStream>

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -28,7 +29,7 @@ const QString kMasked = QStringLiteral("********");
 
 // A text that came from a file, as one line of words can show it: a control character (a
 // line break would end the line, or start one that reads like another difference) is
-// written as \xNN, a backslash as two.
+// written as \xNN; inside quotes a quote and a backslash get a backslash in front.
 QString escaped(const QString& text, bool inQuotes)
 {
     QString out;
@@ -266,13 +267,12 @@ void profileLines(const Session& s, const std::vector<Frame>& frames, const Fram
     }
 }
 
+// The frame of an item; frames are in file order.
 const Frame* frameOf(const std::vector<Frame>& frames, const ContentsItem& item)
 {
-    for (const Frame& f : frames) {
-        if (f.offset == item.offset)
-            return &f;
-    }
-    return nullptr;
+    const auto f = std::lower_bound(frames.begin(), frames.end(), item.offset,
+                                    [](const Frame& frame, qsizetype offset) { return frame.offset < offset; });
+    return f != frames.end() && f->offset == item.offset ? &*f : nullptr;
 }
 
 ItemWords itemWords(Session& s, const std::vector<Frame>& frames, const ContentsItem& item, bool showKeys)
