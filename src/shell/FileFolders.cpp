@@ -10,7 +10,12 @@ namespace {
 
 QString settingKey(FileKind kind)
 {
-    return kind == FileKind::TLX ? QStringLiteral("Folders/TLX") : QStringLiteral("Folders/Project");
+    switch (kind) {
+    case FileKind::TLX: return QStringLiteral("Folders/TLX");
+    case FileKind::Project: return QStringLiteral("Folders/Project");
+    case FileKind::PDF: return QStringLiteral("Folders/PDF");
+    }
+    return {};
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Where the file dialogs start. Each kind of file the user picks (TLX files, project files)
-// has its own last folder, kept in the per-user settings; the first time, and whenever that
+// Where the file dialogs start. Each kind of file the user picks (TLX files, project files,
+// PDF files of a text view) has its own last folder, kept in the per-user settings; the first time, and whenever that
 // folder has gone, the dialogs start in the user's "TLX" folder (AppPaths::tlxFolder).
 #include "shell/Session.h"
 
@@ -8,7 +8,7 @@
 
 namespace tavro {
 
-enum class FileKind { TLX, Project };
+enum class FileKind { TLX, Project, PDF };
 
 // The "TLX" folder (AppPaths::tlxFolder); created when missing.
 QString TLX_Folder(const Session& s);

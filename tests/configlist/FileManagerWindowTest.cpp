@@ -7,14 +7,19 @@
 #include "installer/WorkingProfile.h"
 #include "installer/WorkingStore.h"
 #include "installer/ui/InstallerWindow.h"
+#include "kit/ui/TextView.h"
+#include "format/WiFiEntries.h"
 #include "shell/ui/Shell.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "tlx/TlxTestData.h"
+#include "tlx/TlxWords.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -858,4 +863,231 @@ TEST_F(FileManagerTest, ARefusedFileKeepsTheFileOpenBeforeAndAnEmptyFileSaysItHo
     EXPECT_EQ(app.prompter().shown[1].icon, Icon::Information);
     EXPECT_TRUE(texts("lvwTLXFile").isEmpty());
     EXPECT_FALSE(get<QPushButton>("cmdCopy_All")->isEnabled());
+}
+
+// ---- the open file in words, and two files compared ----
+
+namespace {
+
+// A TLX file with both maps and chassis 76's zone-0 profile with its bonus values and two
+// Wi-Fi zones (one with the key "pass1234"), built from list rows; `rfLabel` names the RF
+// channel.
+QByteArray wordsFile(Session& s, const QString& rfLabel)
+{
+    exec(s.paths.list, "DELETE FROM RF_Channel_Map; DELETE FROM IP_Channel_Map; DELETE FROM Installer_Menu; "
+                       "DELETE FROM Bonus_Menu; DELETE FROM WiFi_Zones");
+    test::RFRow rf;
+    rf.label = rfLabel;
+    test::addRF(s.paths.list, rf);
+    test::addIP(s.paths.list, {});
+    test::addPacketRow(s.paths.list, "Installer_Menu", 11, 76, 3, 0, 131,
+                       test::templateProfileText(s.paths.reference, QStringLiteral("IMS_C076")));
+    test::addPacketRow(s.paths.list, "Bonus_Menu", 7, 76, 3, 0, 43, test::chassis76BonusText());
+    test::addPacketRow(s.paths.list, "WiFi_Zones", 9, 76, 3, 0, tlx::Encode_WiFi_Entries(test::wifiText()).size() + 3,
+                       test::wifiText());
+    const QByteArray image = test::builtImage(s);
+    exec(s.paths.list, "DELETE FROM RF_Channel_Map; DELETE FROM IP_Channel_Map; DELETE FROM Installer_Menu; "
+                       "DELETE FROM Bonus_Menu; DELETE FROM WiFi_Zones");
+    s.list.List_Has_Items = false;
+    return image;
+}
+
+// The same packets in another order: the RF map's packet moved to the end.
+QByteArray rfPacketLast(const QByteArray& image)
+{
+    const int rfLength = (static_cast<quint8>(image[4]) << 8) | static_cast<quint8>(image[5]);
+    EXPECT_EQ(static_cast<quint8>(image[3]), 1);
+    const QByteArray rf = image.mid(3, rfLength + 5);
+    return image.left(3) + image.mid(3 + rf.size()) + rf;
+}
+
+class FileManagerWordsTest : public FileManagerTest {
+protected:
+    void SetUp() override
+    {
+        FileManagerTest::SetUp();
+        tlxFolder = QDir(app.dir()).filePath("TLX");
+        writeFile(tlxFolder + "/lobby.tlx", wordsFile(s(), "News"));
+        app.prompter().files = {tlxFolder + "/lobby.tlx"};
+        click("cmdOpen_TLX");
+        ASSERT_EQ(texts("lvwTLXFile").size(), 3); // the maps and the profile
+        app.prompter().shown.clear();
+        app.prompter().fileDialogs.clear();
+    }
+
+    // The text view of `name` the window shows, when there is one.
+    TextViewDialog* view(const char* name)
+    {
+        const auto views = w->findChildren<TextViewDialog*>(QString::fromLatin1(name));
+        return views.isEmpty() ? nullptr : views.last();
+    }
+    void closeViews()
+    {
+        for (auto* v : w->findChildren<TextViewDialog*>())
+            delete v;
+    }
+    // What must not change: the open file and its contents view.
+    struct Open {
+        QStringList texts;
+        QString header;
+        QByteArray image;
+        int packets;
+        bool operator==(const Open&) const = default;
+    };
+    Open open()
+    {
+        return {texts("lvwTLXFile"), get<QTreeWidget>("lvwTLXFile")->headerItem()->text(0), s().tlx.File_Image,
+                s().tlx.Packet_Count};
+    }
+
+    QString tlxFolder;
+};
+
+} // namespace
+
+TEST_F(FileManagerWordsTest, InWordsShowsTheHighlightedItemAsTheCoreWordsIt)
+{
+    auto* words = get<QPushButton>("cmdTLX_Words");
+    auto* compare = get<QPushButton>("cmdTLX_Compare");
+    EXPECT_FALSE(words->isEnabled());
+    EXPECT_TRUE(compare->isEnabled());
+    EXPECT_FALSE(words->toolTip().isEmpty());
+    EXPECT_FALSE(compare->toolTip().isEmpty());
+    const Open before = open();
+
+    // Every item, each highlighted as a user does.
+    auto* list = get<QTreeWidget>("lvwTLXFile");
+    const std::vector<ContentsItem> items = TLX_File_Contents(s());
+    ASSERT_EQ(items.size(), static_cast<size_t>(list->topLevelItemCount()));
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        SCOPED_TRACE(item->text(0).toStdString());
+        list->setCurrentItem(item);
+        ASSERT_TRUE(words->isEnabled());
+        click("cmdTLX_Words");
+        TextViewDialog* v = view("frmTLXWords");
+        ASSERT_NE(v, nullptr);
+        const ContentsItem& shown = items[static_cast<size_t>(i)];
+        EXPECT_EQ(v->windowTitle(), "lobby.tlx: " + item->text(0));
+        EXPECT_EQ(tavro::test::find<QPlainTextEdit>(v, "txtText")->toPlainText(), Contents_Item_Words(s(), shown.key));
+        EXPECT_TRUE(v->text().startsWith("[" + shown.key + "] " + shown.text + "\n")) << v->text().toStdString();
+        EXPECT_FALSE(v->text().contains("pass1234")) << "a Wi-Fi key in the clear";
+        if (shown.type == 11) {
+            EXPECT_TRUE(v->text().contains("\"Guest\"")) << v->text().toStdString();
+        }
+        EXPECT_TRUE(v->isVisible());
+        if (i == 0) {
+            QApplication::clipboard()->clear();
+            tavro::test::click(v, "cmdCopy");
+            EXPECT_EQ(QApplication::clipboard()->text(), v->text());
+        }
+        closeViews();
+    }
+    EXPECT_TRUE(app.prompter().shown.empty());
+    EXPECT_EQ(open(), before);
+
+    // The context menu of the contents view gives the same.
+    list->setCurrentItem(list->topLevelItem(0));
+    trigger(w, "MnuTLX_Words");
+    ASSERT_NE(view("frmTLXWords"), nullptr);
+    EXPECT_TRUE(view("frmTLXWords")->text().startsWith("[" + items[0].key + "] "));
+    closeViews();
+
+    // A double click copies the item into the list and leaves nothing highlighted; New leaves
+    // no file open.
+    doubleClickItem("lvwTLXFile", clickItem("lvwTLXFile", "1 Mapped RF"));
+    EXPECT_FALSE(words->isEnabled());
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_TRUE(words->isEnabled());
+    click("cmdNew_TLX");
+    EXPECT_FALSE(words->isEnabled());
+    EXPECT_FALSE(compare->isEnabled());
+    EXPECT_FALSE(w->findChild<QAction*>("MnuTLX_Compare")->isEnabled());
+}
+
+TEST_F(FileManagerWordsTest, CompareWithShowsTheDifferencesOrSaysWhyNot)
+{
+    writeFile(tlxFolder + "/reordered.tlx", rfPacketLast(s().tlx.File_Image));
+    writeFile(tlxFolder + "/renamed.tlx", wordsFile(s(), "Films"));
+    writeFile(tlxFolder + "/bad.tlx", QByteArray::fromHex("544C58000001 00FFFE").replace(' ', "")); // wrong checksum
+    const Open before = open();
+
+    // Cancel: nothing.
+    app.prompter().files = {QString()};
+    click("cmdTLX_Compare");
+    ASSERT_EQ(app.prompter().fileDialogs.size(), 1u);
+    EXPECT_EQ(app.prompter().fileDialogs[0], "Compare with | " + tlxFolder + " | TAVRO Configuration File (*.tlx)");
+    EXPECT_TRUE(app.prompter().shown.empty());
+    EXPECT_EQ(view("frmTLXCompare"), nullptr);
+
+    enum Outcome { Same, Differences, Refused };
+    struct Case {
+        const char* file;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"reordered.tlx", Same},
+        {"renamed.tlx", Differences},
+        {"bad.tlx", Refused},
+        {"missing.tlx", Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = tlxFolder + "/" + c.file;
+        const TlxComparison expected = Compare_Open_File_With(s(), path);
+        ASSERT_EQ(expected.problem.has_value(), c.outcome == Refused);
+        ASSERT_EQ(expected.text.isEmpty(), c.outcome != Differences);
+        app.prompter().shown.clear();
+        app.prompter().files = {path};
+        click("cmdTLX_Compare");
+        const auto& shown = app.prompter().shown;
+        switch (c.outcome) {
+        case Same:
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].title, "Compare: lobby.tlx with reordered.tlx");
+            EXPECT_EQ(shown[0].text, "The contents of the two files are the same.");
+            EXPECT_EQ(shown[0].icon, Icon::Information);
+            EXPECT_EQ(view("frmTLXCompare"), nullptr);
+            break;
+        case Differences: {
+            EXPECT_TRUE(shown.empty());
+            TextViewDialog* v = view("frmTLXCompare");
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->windowTitle(), "Compare: lobby.tlx with renamed.tlx");
+            EXPECT_EQ(tavro::test::find<QPlainTextEdit>(v, "txtText")->toPlainText(), expected.text);
+            EXPECT_TRUE(expected.text.contains("News") && expected.text.contains("Films")) << expected.text.toStdString();
+            closeViews();
+            break;
+        }
+        case Refused:
+            // Its report in a warning box.
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].title, expected.problem->title);
+            EXPECT_EQ(shown[0].text, expected.problem->text);
+            EXPECT_EQ(shown[0].icon, Icon::Warning);
+            EXPECT_EQ(view("frmTLXCompare"), nullptr);
+            break;
+        }
+        EXPECT_EQ(open(), before);
+    }
+    EXPECT_EQ(Compare_Open_File_With(s(), tlxFolder + "/bad.tlx").problem->title, "Corrupted File");
+    // The chooser starts where the last TLX file was chosen.
+    EXPECT_EQ(app.prompter().fileDialogs.back().section(" | ", 1, 1), tlxFolder);
+}
+
+// Run with --gtest_also_run_disabled_tests to write file-manager-words.png, tlx-words.png and
+// tlx-compare.png into $TAVRO_SHOTS_DIR.
+TEST_F(FileManagerWordsTest, DISABLED_Screenshot)
+{
+    w->show();
+    clickItem("lvwTLXFile", "Z0 IMS");
+    tavro::test::saveShot(w, "file-manager-words.png");
+    click("cmdTLX_Words");
+    ASSERT_NE(view("frmTLXWords"), nullptr);
+    tavro::test::saveShot(view("frmTLXWords"), "tlx-words.png");
+    writeFile(tlxFolder + "/renamed.tlx", wordsFile(s(), "Films"));
+    app.prompter().files = {tlxFolder + "/renamed.tlx"};
+    click("cmdTLX_Compare");
+    ASSERT_NE(view("frmTLXCompare"), nullptr);
+    tavro::test::saveShot(view("frmTLXCompare"), "tlx-compare.png");
 }

@@ -7,14 +7,18 @@
 #include "configlist/TemplateChooser.h"
 #include "kit/ui/DropDownCombo.h"
 #include "kit/ui/Navigator.h"
+#include "kit/ui/TextView.h"
 #include "kit/ui/WindowKit.h"
 #include "installer/WorkingStore.h"
+#include "shell/FileFolders.h"
 #include "tlx/TlxImport.h"
 #include "tlx/TlxRead.h"
+#include "tlx/TlxWords.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -303,8 +307,12 @@ QGroupBox* FileManagerWindow::buildTLXFrame()
     cmdOpen_TLX_ = newButton(frame, "cmdOpen_TLX", QStringLiteral("&Open"),
                              QStringLiteral("Click to open a saved TAVRO Configuration File (.tlx)"));
     cmdOpen_TLX_->setDefault(true);
+    cmdTLX_Compare_ = newButton(frame, "cmdTLX_Compare", QStringLiteral("Com&pare with\u2026"),
+                                QStringLiteral("Click to compare the contents of the open TLX file with another TAVRO "
+                                               "Configuration File (.tlx)"));
     cmds->addWidget(cmdNew_TLX_);
     cmds->addWidget(cmdOpen_TLX_);
+    cmds->addWidget(cmdTLX_Compare_);
     cmds->addStretch();
     v->addLayout(cmds);
     v->addWidget(newLabel(frame, "lblTLXFileContents", QStringLiteral("TLX File Contents")));
@@ -314,10 +322,22 @@ QGroupBox* FileManagerWindow::buildTLXFrame()
     cmdCopy_All_ = newButton(frame, "cmdCopy_All", QStringLiteral("Copy All"),
                              QStringLiteral("Click to copy all items from the TLX file to the TAVRO Configuration List/TV Setup "
                                             "Menu List"));
+    cmdTLX_Words_ = newButton(frame, "cmdTLX_Words", QStringLiteral("In &Words\u2026"),
+                              QStringLiteral("Click to see the highlighted item of the TLX file in words, to copy, print or "
+                                             "save as PDF"));
     auto* copyRow = new QHBoxLayout;
+    copyRow->addWidget(cmdTLX_Words_);
     copyRow->addStretch();
     copyRow->addWidget(cmdCopy_All_);
     v->addLayout(copyRow);
+
+    // The same two commands on the contents view's context menu.
+    mnuTLX_Words_ = new QAction(cmdTLX_Words_->text(), lvwTLXFile_);
+    mnuTLX_Words_->setObjectName(QStringLiteral("MnuTLX_Words"));
+    mnuTLX_Compare_ = new QAction(cmdTLX_Compare_->text(), lvwTLXFile_);
+    mnuTLX_Compare_->setObjectName(QStringLiteral("MnuTLX_Compare"));
+    lvwTLXFile_->addActions({mnuTLX_Words_, mnuTLX_Compare_});
+    lvwTLXFile_->setContextMenuPolicy(Qt::ActionsContextMenu);
     return frame;
 }
 
@@ -331,7 +351,8 @@ void FileManagerWindow::setTabOrder()
                                 cboConfigZone_,            cmdConfig_Remove_Item_,    cmdClear_List_,
                                 cmdSave_List_,             lvwTVSetup_,               cboTVSetupZone_,
                                 cmdTVSetup_Remove_Item_,   cmdNew_TLX_,               cmdOpen_TLX_,
-                                lvwTLXFile_,               cmdCopy_All_};
+                                cmdTLX_Compare_,           lvwTLXFile_,               cmdTLX_Words_,
+                                cmdCopy_All_};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -392,6 +413,11 @@ void FileManagerWindow::connectControls()
     connect(lvwTLXFile_, &QTreeWidget::itemClicked, this, &FileManagerWindow::TLX_Item_Clicked);
     connect(lvwTLXFile_, &QTreeWidget::itemDoubleClicked, this, &FileManagerWindow::TLX_Item_Double_Clicked);
     connect(cmdCopy_All_, &QPushButton::clicked, this, &FileManagerWindow::Copy_All_Clicked);
+    connect(lvwTLXFile_, &QTreeWidget::itemSelectionChanged, this, &FileManagerWindow::Update_TLX_Item_Commands);
+    connect(cmdTLX_Words_, &QPushButton::clicked, this, &FileManagerWindow::TLX_Words_Clicked);
+    connect(cmdTLX_Compare_, &QPushButton::clicked, this, &FileManagerWindow::TLX_Compare_Clicked);
+    connect(mnuTLX_Words_, &QAction::triggered, cmdTLX_Words_, &QPushButton::click);
+    connect(mnuTLX_Compare_, &QAction::triggered, cmdTLX_Compare_, &QPushButton::click);
 }
 
 bool FileManagerWindow::eventFilter(QObject* watched, QEvent* event)
@@ -784,6 +810,18 @@ void FileManagerWindow::LVW_TLXFile()
     tlxItemClicked_ = false;
     lvwTLXFile_->clearSelection();
     lvwTLXFile_->setCurrentItem(nullptr);
+    Update_TLX_Item_Commands();
+}
+
+// "In Words…" needs a highlighted item of the open file, "Compare with…" an open file.
+void FileManagerWindow::Update_TLX_Item_Commands()
+{
+    const bool open = lvwTLXFile_->topLevelItemCount() > 0;
+    const bool selected = open && !lvwTLXFile_->selectedItems().isEmpty();
+    cmdTLX_Words_->setEnabled(selected);
+    mnuTLX_Words_->setEnabled(selected);
+    cmdTLX_Compare_->setEnabled(open);
+    mnuTLX_Compare_->setEnabled(open);
 }
 
 void FileManagerWindow::TLX_Item_Clicked(QTreeWidgetItem* item)
@@ -819,6 +857,51 @@ void FileManagerWindow::Copy_All_Clicked()
     for (const TlxReport& problem : Copy_All(s_, contents_))
         s_.ui->message(problem.text, problem.title, Buttons::Ok, Icon::Warning);
     Show_Copy_Result({}, false);
+}
+
+void FileManagerWindow::TLX_Words_Clicked()
+{
+    const QList<QTreeWidgetItem*> selected = lvwTLXFile_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const auto index = selected.first()->data(0, Qt::UserRole).toULongLong();
+    if (index >= contents_.size())
+        return;
+    const ContentsItem& item = contents_[index];
+    const QString words = Contents_Item_Words(s_, item.key);
+    if (words.isEmpty())
+        return;
+    const QString& file = s_.tlx.TLX_File_Name;
+    const QString pdfName =
+        QStringLiteral("%1 %2.pdf").arg(QFileInfo(file).completeBaseName(), QString(item.key).replace(' ', '-'));
+    auto* view = new TextViewDialog(s_, QStringLiteral("frmTLXWords"), QStringLiteral("%1: %2").arg(file, item.text), words,
+                                    pdfName, this);
+    view->show();
+}
+
+void FileManagerWindow::TLX_Compare_Clicked()
+{
+    const QString other =
+        s_.ui->openFileName(QStringLiteral("Compare with"), Dialog_Folder(s_, FileKind::TLX), kTLXFileFilter);
+    if (other.isEmpty())
+        return;
+    Remember_Folder(s_, FileKind::TLX, other);
+    const TlxComparison c = Compare_Open_File_With(s_, other);
+    if (c.problem) {
+        s_.ui->message(c.problem->text, c.problem->title, Buttons::Ok, Icon::Warning);
+        return;
+    }
+    const QString& open = s_.tlx.TLX_File_Name;
+    const QString otherName = QFileInfo(other).fileName();
+    const QString title = QStringLiteral("Compare: %1 with %2").arg(open, otherName);
+    if (c.text.isEmpty()) {
+        s_.ui->message(QStringLiteral("The contents of the two files are the same."), title, Buttons::Ok, Icon::Information);
+        return;
+    }
+    const QString pdfName = QStringLiteral("%1 compared with %2.pdf")
+                                .arg(QFileInfo(open).completeBaseName(), QFileInfo(other).completeBaseName());
+    auto* view = new TextViewDialog(s_, QStringLiteral("frmTLXCompare"), title, c.text, pdfName, this);
+    view->show();
 }
 
 void FileManagerWindow::Show_Copy_Result(const QStringList& flashKeys, bool setupList)

@@ -69,6 +69,11 @@ private:
     void TLX_Item_Clicked(QTreeWidgetItem* item);
     void TLX_Item_Double_Clicked();
     void Copy_All_Clicked();
+    // The selected contents item in words, and the open file compared with another, each in a
+    // text view.
+    void TLX_Words_Clicked();
+    void TLX_Compare_Clicked();
+    void Update_TLX_Item_Commands();
     void Show_Copy_Result(const QStringList& flashKeys, bool setupList);
     // Draw the eye to what changed: bold for one second, then normal and nothing selected.
     void Flash_Item(QTreeWidget* list, const QString& key);
@@ -123,6 +128,10 @@ private:
     QPushButton* cmdOpen_TLX_ = nullptr;
     QTreeWidget* lvwTLXFile_ = nullptr;
     QPushButton* cmdCopy_All_ = nullptr;
+    QPushButton* cmdTLX_Words_ = nullptr;
+    QPushButton* cmdTLX_Compare_ = nullptr;
+    QAction* mnuTLX_Words_ = nullptr;
+    QAction* mnuTLX_Compare_ = nullptr;
 
     // The items of the contents view as last listed (listing counts and may warn, so it
     // runs once per open, save or New).
