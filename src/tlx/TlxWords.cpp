@@ -223,7 +223,8 @@ ContentLine setupLine(const Frame& f, int zone)
     l.id = QStringLiteral("setup");
     l.label = QStringLiteral("Setup Menu");
     add(l, QStringLiteral("Zone"), QString::number(zone));
-    add(l, QStringLiteral("Size"), QStringLiteral("%1 bytes").arg(f.payload.size()));
+    add(l, QStringLiteral("Size"),
+        f.payload.size() == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(f.payload.size()));
     // The bytes themselves mean nothing to this system, but two entries that differ in them differ.
     add(l, QStringLiteral("Data"), {}, Shown::Never, QString::fromLatin1(f.payload.toByteArray().toHex()));
     l.json = QJsonObject{{"zone", zone}, {"bytes", static_cast<qint64>(f.payload.size())}};

@@ -235,7 +235,7 @@ TEST_F(WordsTest, ShowPrintsEveryItemInListOrderUnderItsListHeading)
     const QByteArray file = tlxFile({rfPacket({rf(2, QStringLiteral("News"))}), ipPacket(tlx::kIPMap, {ip(100, "Films")}),
                                      ipPacket(tlx::kIPMapSrc, {ip(100, "Films")}),
                                      profilePacket(tlx::kSetupZoned, 94, 1, 3, hex("01 02 03 04")),
-                                     packet(tlx::kSetup, hex("28 02 09 09")), packet(tlx::kZeroMapped, hex("00"))});
+                                     packet(tlx::kSetup, hex("28 02 09")), packet(tlx::kZeroMapped, hex("00"))});
     EXPECT_EQ(shown(file).toStdString(),
               "[1 0 255] 1 Mapped RF Channels\n"
               "  Channel 2: RF Channel 14; Major-Minor 14-0; Label \"News\"; Icon 0 (News); Attributes OSD; Restricted Zones none\n"
@@ -245,7 +245,7 @@ TEST_F(WordsTest, ShowPrintsEveryItemInListOrderUnderItsListHeading)
               "[8 94 1 3] Z3 TV Setup Menu Resort 50in Smart LED\n"
               "  Setup Menu: Zone 3; Size 4 bytes\n"
               "[5 40 2 0] Z0 Setup Menu Harbor 26in LCD\n"
-              "  Setup Menu: Zone 0; Size 2 bytes\n"
+              "  Setup Menu: Zone 0; Size 1 byte\n"
               "[0 0 255] Zero Mapped Channels\n");
 
     // The headings are the listing's lines, key and text.
