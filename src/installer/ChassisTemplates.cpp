@@ -142,6 +142,26 @@ ModelTemplates Find_Model_Templates(const Session& s, int chassis, int version)
     });
 }
 
+ModelTemplates Find_Chassis_Templates(const Session& s, int chassis, int version)
+{
+    const std::string key = "chassis " + std::to_string(chassis) + " " + std::to_string(version);
+    return Remember_Reference<ModelTemplates>(s, key, [&](SQLite::Database& db) {
+        ModelTemplates m;
+        m.modelText = QStringLiteral("Unknown Model");
+        m.imTemplate = kGenericIMTemplate;
+        m.bonusTemplate = kGenericBonusTemplate;
+        if (chassis == 0)
+            return m;
+        if (const std::optional<ChassisRow> row = findChassisRow(db, chassis, version)) {
+            m.listed = true;
+            m.modelText = row->modelText;
+            m.imTemplate = row->imTemplate;
+            m.bonusTemplate = row->bonusTemplate;
+        }
+        return m;
+    });
+}
+
 ModelTemplates Model_Templates(Session& s, int chassis, int version)
 {
     ModelTemplates m = Find_Model_Templates(s, chassis, version);

@@ -32,6 +32,12 @@ struct ModelTemplates {
 // of the reference database are left out, as if the row named none.
 ModelTemplates Find_Model_Templates(const Session& s, int chassis, int version);
 
+// The templates the Installer Menu window works with for (chassis, version): the row
+// Get_Chassis_Template takes (version or 255), without any message and without changing the
+// session. A chassis Get_Chassis_Template would load with the generic templates is not
+// listed and names the generic templates.
+ModelTemplates Find_Chassis_Templates(const Session& s, int chassis, int version);
+
 // Model text, Installer Menu template name and bonus template name joined by ":" (names
 // the row lacks are left out); "Unknown Model:IMSDefault:BonusDefault" for an unlisted
 // chassis. A model that predates TLX files raises its warning each time.

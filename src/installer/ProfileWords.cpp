@@ -996,13 +996,14 @@ std::vector<WordsLine> bonusLines(const Profile& p)
 ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version, QByteArrayView profile,
                                      std::optional<QByteArrayView> bonusRecords)
 {
-    const ModelTemplates m = Find_Model_Templates(s, chassis, version);
+    // The templates "<<" gives the window for this profile: a version-255 row serves every version.
+    const ModelTemplates m = Find_Chassis_Templates(s, chassis, version);
     Profile p;
     p.chassis = chassis;
     p.version = version;
-    p.registered = m.listed && !m.imTemplate.isEmpty();
-    const QString imTemplate = p.registered ? m.imTemplate : kGenericIMTemplate;
-    const QString bonusTemplate = p.registered ? m.bonusTemplate : kGenericBonusTemplate;
+    p.registered = m.listed;
+    const QString& imTemplate = m.imTemplate;
+    const QString& bonusTemplate = m.bonusTemplate;
 
     // The blank rows of the empty database are read once per reference scope too.
     p.items = Remember_Reference<std::vector<MenuRow>>(s, "words blank items",

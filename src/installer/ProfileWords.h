@@ -57,7 +57,8 @@ QString Words_Line_Text(const WordsLine& line);
 
 // A profile packet of a TLX file: `profile` is the profile bytes (MenuItemZero, then items 1..127; a short packet has
 // fewer items), `bonusRecords` the category records of the profile's bonus packet when it has one (the bytes after
-// ChassisID, PTCNVRAMver and Zone). Templates of the exact model lookup of (chassis, version), without any message.
+// ChassisID, PTCNVRAMver and Zone). Templates as "<<" gives them to the window (Find_Chassis_Templates),
+// without any message.
 //
 // The values are those the Installer Menu window shows after the profile is taken from the
 // configuration list: an item the packet lacks, or one the chassis does not have, holds its

@@ -207,7 +207,7 @@ TEST_F(ProfileWordsTest, MarksFollowTheWindowsCouplings)
 TEST_F(ProfileWordsTest, UnregisteredChassisUsesTheGenericTemplateWithoutMarks)
 {
     const QByteArray profile = with(defaults("IMSDefault"), {{2, 1}, {7, 40}, {113, 130}});
-    for (const auto& [chassis, version] : {std::pair{200, 1}, std::pair{42, 7}, std::pair{64, 255}}) {
+    for (const auto& [chassis, version] : {std::pair{200, 1}, std::pair{64, 255}, std::pair{64, 3}}) {
         const ProfileWords w = Describe_Profile_Packet(s(), chassis, version, profile, QByteArray("\x02\x07\x01\x0a\x00\x00\x01\x1f\x90", 9));
         EXPECT_FALSE(w.registered) << chassis;
         EXPECT_EQ(line(w, "#2"), "#2 AC On: TV always ON");
@@ -219,6 +219,11 @@ TEST_F(ProfileWordsTest, UnregisteredChassisUsesTheGenericTemplateWithoutMarks)
                 EXPECT_FALSE(l.differs) << l.id.toStdString();
     }
     EXPECT_TRUE(Describe_Profile_Packet(s(), 94, 1, profile).registered);
+    // A version-255 row serves every version of its chassis, as it does when "<<" gives the
+    // window its templates: chassis 42 version 7 reads with chassis 42's own templates.
+    const ProfileWords c42 = Describe_Profile_Packet(s(), 42, 7, with(defaults("IMS_C042"), {{7, 40}}));
+    EXPECT_TRUE(c42.registered);
+    EXPECT_EQ(line(c42, "#7"), "#7 Start Volume: 40 (63 %) *");
 }
 
 // A packet shorter than a full profile: the items it lacks hold their defaults; a byte 27 of
