@@ -3,6 +3,7 @@
 #include "channelmap/IconIndex.h"
 #include "channelmap/MapEditing.h"
 #include "format/Csv.h"
+#include "shell/FileFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -370,11 +371,6 @@ private:
     const CsvRecord* record_ = nullptr;
 };
 
-QString csvFolder()
-{
-    return QDir::homePath();
-}
-
 const QString kCsvFilter = QStringLiteral("CSV File (*.csv);;All Files (*)");
 
 } // namespace
@@ -441,9 +437,10 @@ QString Map_Name(MapKind kind)
 bool Import_Map_Csv(Session& s, MapKind kind)
 {
     const QString title = QStringLiteral("Import %1 Map from CSV").arg(Map_Name(kind));
-    const QString path = s.ui->openFileName(title, csvFolder(), kCsvFilter);
+    const QString path = s.ui->openFileName(title, Dialog_Folder(s, FileKind::CSV), kCsvFilter);
     if (path.isEmpty())
         return false;
+    Remember_Folder(s, FileKind::CSV, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         s.ui->inform(QStringLiteral("The file cannot be read.\n\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
@@ -490,9 +487,10 @@ bool Export_Map_Csv(Session& s, MapKind kind)
     const QString title = QStringLiteral("Export %1 Map to CSV").arg(Map_Name(kind));
     QString path;
     for (;;) {
-        path = s.ui->saveFileName(title, csvFolder(), kCsvFilter);
+        path = s.ui->saveFileName(title, Dialog_Folder(s, FileKind::CSV), kCsvFilter);
         if (path.isEmpty())
             return false;
+        Remember_Folder(s, FileKind::CSV, path);
         if (!QFileInfo::exists(path))
             break;
         if (s.ui->message(QStringLiteral("Do want to replace the existing file?"), QStringLiteral("Filename Already Exists"),

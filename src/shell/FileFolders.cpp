@@ -14,6 +14,7 @@ QString settingKey(FileKind kind)
     case FileKind::TLX: return QStringLiteral("Folders/TLX");
     case FileKind::Project: return QStringLiteral("Folders/Project");
     case FileKind::PDF: return QStringLiteral("Folders/PDF");
+    case FileKind::CSV: return QStringLiteral("Folders/CSV");
     }
     return {};
 }

@@ -1,14 +1,15 @@
 #pragma once
 // Where the file dialogs start. Each kind of file the user picks (TLX files, project files,
-// PDF files of a text view) has its own last folder, kept in the per-user settings; the first time, and whenever that
-// folder has gone, the dialogs start in the user's "TLX" folder (AppPaths::tlxFolder).
+// PDF files of a text view, channel-map CSV files) has its own last folder, kept in the
+// per-user settings; the first time, and whenever that folder has gone, the dialogs start in
+// the user's "TLX" folder (AppPaths::tlxFolder).
 #include "shell/Session.h"
 
 #include <QString>
 
 namespace tavro {
 
-enum class FileKind { TLX, Project, PDF };
+enum class FileKind { TLX, Project, PDF, CSV };
 
 // The "TLX" folder (AppPaths::tlxFolder); created when missing.
 QString TLX_Folder(const Session& s);

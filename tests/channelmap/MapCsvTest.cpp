@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -307,7 +308,7 @@ TEST_F(MapCsvTest, ImportAsksBeforeReplacingAndReportsAFileWithFaultsAsATable)
     ui.files = {"", bad};
     EXPECT_FALSE(Import_Map_Csv(s(), MapKind::RF));
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(ui.fileDialogs.back(), "Import RF Map from CSV | " + QDir::homePath() + " | CSV File (*.csv);;All Files (*)");
+    EXPECT_EQ(ui.fileDialogs.back(), "Import RF Map from CSV | " + s().paths.tlxFolder + " | CSV File (*.csv);;All Files (*)");
     EXPECT_FALSE(Import_Map_Csv(s(), MapKind::RF));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "\"bad.csv\" was not imported: 2 lines have faults. The RF map is unchanged.");
@@ -351,8 +352,12 @@ TEST_F(MapCsvTest, ExportWritesTheWorkingMapAfterTheOverwriteQuestion)
     const QString taken = file("taken.csv", "old");
     const QString other = QDir(app.dir()).filePath("other.csv");
 
+    // The dialogs start in the TLX folder, then in the folder of the CSV file last chosen.
+    QSettings settings(QDir(app.dir()).filePath("settings.ini"), QSettings::IniFormat);
+    s().settings = &settings;
     ui.files = {""};
     EXPECT_FALSE(Export_Map_Csv(s(), MapKind::RF));
+    EXPECT_EQ(ui.fileDialogs.back(), "Export RF Map to CSV | " + s().paths.tlxFolder + " | CSV File (*.csv);;All Files (*)");
 
     // "No" asks for another name.
     ui.files = {taken, other};
@@ -363,12 +368,16 @@ TEST_F(MapCsvTest, ExportWritesTheWorkingMapAfterTheOverwriteQuestion)
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Do want to replace the existing file?");
     EXPECT_EQ(ui.shown[0].title, "Filename Already Exists");
-    EXPECT_EQ(ui.fileDialogs.back(), "Export RF Map to CSV | " + QDir::homePath() + " | CSV File (*.csv);;All Files (*)");
+    EXPECT_EQ(ui.fileDialogs.back(), "Export RF Map to CSV | " + app.dir() + " | CSV File (*.csv);;All Files (*)");
 
     ui.files = {taken};
     ui.answers = {Answer::Yes};
     EXPECT_TRUE(Export_Map_Csv(s(), MapKind::IP));
     EXPECT_EQ(contents(taken), kIPHeader.toUtf8().replace("\n", "\r\n") + "12,UDP,239.1.1.10,5000,1,,Films,,O,\r\n");
+    ui.files = {""};
+    EXPECT_FALSE(Import_Map_Csv(s(), MapKind::IP));
+    EXPECT_EQ(ui.fileDialogs.back(), "Import IP Map from CSV | " + app.dir() + " | CSV File (*.csv);;All Files (*)");
+    s().settings = nullptr;
 }
 
 TEST_F(MapCsvTest, IconTextsComeFromTheIconListAndAMissingIconIsToldOnce)
