@@ -67,6 +67,10 @@ cp "$source/tests/golden/profile-bonus-wifi/expected.tlx" lodge.tlx
 echo "-- tavro-tlx"
 "$prefix/bin/tavro-tlx" list lodge.tlx >"$out/listed.txt"
 diff "$source/tests/golden/profile-bonus-wifi/list.txt" "$out/listed.txt" || fail "tavro-tlx list differs"
+# show and diff read the installed empty database besides the reference one.
+"$prefix/bin/tavro-tlx" show lodge.tlx >"$out/shown.txt" || fail "tavro-tlx show fails installed"
+grep -q '^  #7 Start Volume: ' "$out/shown.txt" || fail "tavro-tlx show gives no menu items installed"
+"$prefix/bin/tavro-tlx" diff lodge.tlx lodge.tlx || fail "tavro-tlx diff of a file with itself is not 0"
 
 echo "-- bash completion"
 help=$("$prefix/bin/tavro-tlx" --help)
