@@ -25,7 +25,9 @@ namespace {
 
 using Shown = WordsField::Shown;
 
-const QString kMasked = QStringLiteral("********");
+// A masked key: words that no key can be mistaken for, and that do not end in the " *" of a
+// marked value.
+const QString kMasked = QStringLiteral("(masked)");
 
 // A text that came from a file, as one line of words can show it: a control character (a
 // line break would end the line, or start one that reads like another difference) is
@@ -205,7 +207,11 @@ std::vector<ContentLine> wifiLines(const Frame& f, bool showKeys)
         if (e.security != 0) {
             const QString key = showKeys ? e.key : e.key.isEmpty() ? QString() : kMasked;
             add(l, QStringLiteral("Security Key"), showKeys || e.key.isEmpty() ? quoted(key) : key, Shown::Secret, e.key);
-            l.json.insert("key", key);
+            // Scripts get the key only when asked; otherwise that there is one.
+            if (showKeys || e.key.isEmpty())
+                l.json.insert("key", key);
+            else
+                l.json.insert("keyMasked", true);
         }
         if (!e.complete) {
             add(l, QStringLiteral("Entry"), QStringLiteral("cut off by the end of the packet"));

@@ -79,7 +79,7 @@ TEST_F(WordsToolTest, ShowPrintsEachListedItemWithItsContentIndented)
         "Label \"Films\"; Icon none; Attributes none; Restricted Zones none\n")))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("\n  Wi-Fi Zone 2: SSID \"Guest\"; Security Type WPA-PSK(AES); "
-                                              "Security Key ********\n")));
+                                              "Security Key (masked)\n")));
     EXPECT_TRUE(r.out.endsWith(QStringLiteral("[8 94 1 3] Z3 TV Setup Menu Resort 50in Smart LED\n"
                                               "  Setup Menu: Zone 3; Size 2 bytes\n")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("pass1234")));
@@ -119,7 +119,9 @@ TEST_F(WordsToolTest, ShowAsJsonForScripts)
         EXPECT_EQ(profile.value("zone").toInt(), 1);
         const QJsonObject guest = profile.value("wifiZones").toArray().at(1).toObject();
         EXPECT_EQ(guest.value("ssid").toString(), "Guest");
-        EXPECT_EQ(guest.value("key").toString(), keys ? "pass1234" : "********");
+        EXPECT_EQ(guest.value("key").toString(), keys ? "pass1234" : "");
+        EXPECT_EQ(guest.contains("key"), keys);
+        EXPECT_EQ(guest.value("keyMasked").toBool(), !keys);
         EXPECT_EQ(items.at(3).toObject().value("setupMenu").toArray().at(0).toObject(),
                   (QJsonObject{{"zone", 3}, {"bytes", 2}}));
     }
@@ -164,7 +166,7 @@ TEST_F(WordsToolTest, DiffComparesContentsAndExitsZeroOneOrTwo)
         {"items of A only", {"diff", a, profileOnly}, 1,
          "- [1 0 255] 1 Mapped RF Channels\n- [10 0 255] 1 Mapped IP Channels\n"
          "[11 94 1 1] - Wi-Fi Zone 1: SSID \"Lobby\"; Security Type None\n"
-         "[11 94 1 1] - Wi-Fi Zone 2: SSID \"Guest\"; Security Type WPA-PSK(AES); Security Key ********\n"
+         "[11 94 1 1] - Wi-Fi Zone 2: SSID \"Guest\"; Security Type WPA-PSK(AES); Security Key (masked)\n"
          "- [8 94 1 3] Z3 TV Setup Menu Resort 50in Smart LED\n",
          {}},
         {"a file that cannot be read", {"diff", a, path("missing.tlx")}, 2, {},

@@ -268,7 +268,7 @@ TEST_F(WordsTest, WiFiZonesGoWithTheirProfileAndKeysAreShownOnlyWhenAskedFor)
               QStringList{"Wi-Fi Zone 5: SSID \"Zone1Net\"; Security Type None"});
     EXPECT_EQ(lines(file, QStringLiteral("11 94 1 2"), QStringLiteral("wifiZones")),
               (QStringList{"Wi-Fi Zone 1: SSID \"Lobby\"; Security Type None",
-                           "Wi-Fi Zone 2: SSID \"Guest\"; Security Type WPA-PSK2(AES); Security Key ********",
+                           "Wi-Fi Zone 2: SSID \"Guest\"; Security Type WPA-PSK2(AES); Security Key (masked)",
                            "Wi-Fi Zone 7: SSID \"Bar\"; Security Type unknown (9); Security Key \"\""}));
     EXPECT_EQ(lines(file, QStringLiteral("11 94 1 2"), QStringLiteral("wifiZones"), true).value(1),
               "Wi-Fi Zone 2: SSID \"Guest\"; Security Type WPA-PSK2(AES); Security Key \"pass1234\"");
