@@ -5,8 +5,8 @@
 #include "shell/Session.h"
 
 #include "BenchFolder.h"
+#include "WindowBenchMain.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -109,14 +109,5 @@ BENCHMARK(BM_ReadRFRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete editor();
-    return 0;
+    return Run_Window_Benchmarks(argc, argv, [] { delete editor(); });
 }

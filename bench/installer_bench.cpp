@@ -6,8 +6,8 @@
 #include "shell/ui/Shell.h"
 
 #include "BenchFolder.h"
+#include "WindowBenchMain.h"
 
-#include <QApplication>
 #include <QSettings>
 
 #include <benchmark/benchmark.h>
@@ -85,13 +85,5 @@ BENCHMARK(BM_RestoreDefaults)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Window_Benchmarks(argc, argv);
 }

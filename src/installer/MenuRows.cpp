@@ -2,6 +2,8 @@
 
 #include "store/Db.h"
 
+#include <algorithm>
+
 namespace tavro {
 
 namespace {
@@ -38,6 +40,12 @@ std::vector<MenuRow> Read_Menu_Rows(const QString& path)
     while (q.executeStep())
         rows.push_back(readRow(q));
     return rows;
+}
+
+const MenuRow* Find_Menu_Row(const std::vector<MenuRow>& rows, int item)
+{
+    const auto it = std::find_if(rows.begin(), rows.end(), [item](const MenuRow& r) { return r.MenuNum == item; });
+    return it == rows.end() ? nullptr : &*it;
 }
 
 std::optional<MenuRow> Read_Menu_Row(Session& s, int item)

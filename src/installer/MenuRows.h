@@ -27,6 +27,8 @@ std::vector<MenuRow> Read_Menu_Rows(Session& s);
 std::vector<MenuRow> Read_Menu_Rows(const QString& path);
 // One row, or nothing when the table lacks the item.
 std::optional<MenuRow> Read_Menu_Row(Session& s, int item);
+// The row of `item` among rows read before, or nullptr when they lack it.
+const MenuRow* Find_Menu_Row(const std::vector<MenuRow>& rows, int item);
 
 // The working `Bonus` rows in `Category` order. `Frame` is the row's own FrameNum, or that
 // of the nearest preceding row that has one (0 before any).

@@ -330,8 +330,7 @@ struct Profile {
 
     const MenuRow* row(int n) const
     {
-        const auto it = std::find_if(items.begin(), items.end(), [n](const MenuRow& r) { return r.MenuNum == n; });
-        return it == items.end() ? nullptr : &*it;
+        return Find_Menu_Row(items, n);
     }
     MenuRow* row(int n) { return const_cast<MenuRow*>(std::as_const(*this).row(n)); }
     int value(int n) const

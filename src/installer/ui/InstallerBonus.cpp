@@ -54,25 +54,6 @@ bool isDigitKey(const QKeyEvent* e)
     return e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9;
 }
 
-// Keys whose release may have changed a box's text: Backspace, Delete, or a key that
-// typed a character (from `lowest` up; a paste is the release of V).
-bool isEditKey(const QKeyEvent* e, char16_t lowest)
-{
-    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
-        return true;
-    if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
-        return true;
-    const QString t = e->text();
-    return !t.isEmpty() && t.front().unicode() >= lowest;
-}
-
-// A focus change the user made by moving on (not the window losing activation to a
-// message box or a menu).
-bool userMovedOn(const QFocusEvent* e)
-{
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
-
 using Key = std::pair<int, int>;
 
 } // namespace
@@ -183,6 +164,19 @@ void InstallerWindow::setBoxText(QLineEdit* box, const QString& text)
         return;
     box->setText(text);
     acceptedText_.insert(box, text);
+}
+
+bool InstallerWindow::placeholderKeyPress(QLineEdit* box, const QKeyEvent* k, const QString& placeholder, char16_t lowest)
+{
+    const QString t = k->text();
+    if (!t.isEmpty()) {
+        const char16_t c = t.front().unicode();
+        if (c > 127 || (c >= 32 && c < lowest))
+            return true;
+    }
+    if (box->text() == placeholder && isEditKey(k, lowest))
+        setBoxText(box, QString());
+    return false;
 }
 
 // Every bonus frame blank and disabled: the chassis' frame caption, the inactive look, the
@@ -683,15 +677,8 @@ void InstallerWindow::connectDomainBox()
             if (box->text() == kDomainPlaceholder)
                 setBoxText(box, QString());
             return false;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            if (!t.isEmpty() && (t.front().unicode() == 32 || t.front().unicode() > 127))
-                return true;
-            if (box->text() == kDomainPlaceholder && isEditKey(k, 33))
-                setBoxText(box, QString());
-            return false;
-        }
+        case QEvent::KeyPress:
+            return placeholderKeyPress(box, static_cast<QKeyEvent*>(e), kDomainPlaceholder, 33);
         case QEvent::KeyRelease:
             if (loader.Bonus_Controls_Ready && isEditKey(static_cast<QKeyEvent*>(e), 33) && !box->text().isEmpty()) {
                 if (Save_Category_Value(s_, 8, 3, 0, box->text())) {

@@ -376,16 +376,14 @@ void InstallerWindow::Load_IMControl_Value()
     loader.IM_Controls_Ready = false;
     std::vector<MenuRow> rows = Read_Menu_Rows(s_);
     const bool apply = s_.profile.Apply_Defaults;
-    auto find = [&rows](int n) -> const MenuRow* {
-        for (const MenuRow& r : rows)
-            if (r.MenuNum == n)
-                return &r;
-        return nullptr;
-    };
     // Rows read before any default is applied: #4 and #104 use #6 and #103 as stored.
-    const std::optional<MenuRow> row6 = find(6) ? std::optional<MenuRow>(*find(6)) : std::nullopt;
-    const std::optional<MenuRow> row103 = find(103) ? std::optional<MenuRow>(*find(103)) : std::nullopt;
-    const std::optional<MenuRow> row122 = find(122) ? std::optional<MenuRow>(*find(122)) : std::nullopt;
+    const auto storedRow = [&rows](int n) {
+        const MenuRow* r = Find_Menu_Row(rows, n);
+        return r ? std::optional<MenuRow>(*r) : std::nullopt;
+    };
+    const std::optional<MenuRow> row6 = storedRow(6);
+    const std::optional<MenuRow> row103 = storedRow(103);
+    const std::optional<MenuRow> row122 = storedRow(122);
 
     std::vector<int> defaulted;
     bool consumed122 = false;

@@ -59,10 +59,7 @@ void InstallerWindow::Check_Default(int item)
     }
 
     const std::vector<MenuRow> rows = Read_Menu_Rows(s_);
-    const MenuRow* row6 = nullptr;
-    for (const MenuRow& r : rows)
-        if (r.MenuNum == 6)
-            row6 = &r;
+    const MenuRow* row6 = Find_Menu_Row(rows, 6);
     for (const MenuRow& r : rows) {
         if (r.BoxName.isEmpty())
             continue;
@@ -94,10 +91,7 @@ void InstallerWindow::Toggle_Mark_Non_Default()
 {
     const bool nowOn = mnuMarkNonDefault_->isChecked();
     const std::vector<MenuRow> rows = Read_Menu_Rows(s_);
-    const MenuRow* row6 = nullptr;
-    for (const MenuRow& r : rows)
-        if (r.MenuNum == 6)
-            row6 = &r;
+    const MenuRow* row6 = Find_Menu_Row(rows, 6);
     for (const MenuRow& r : rows) {
         if (r.BoxName.isEmpty() || !r.Iactive)
             continue;

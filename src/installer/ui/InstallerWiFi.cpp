@@ -32,23 +32,6 @@ constexpr int kSecurityEntries = 8; // the placeholder and the seven types
 
 const char* const kEntryControls[] = {"txtSSID", "lblSSID", "cboSecType", "lblSecType", "txtSecKey", "lblSecKey"};
 
-// Keys whose release may have changed a box's text: Backspace, Delete, or a key that typed
-// a character (a paste is the release of V).
-bool isEditKey(const QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
-        return true;
-    if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
-        return true;
-    const QString t = e->text();
-    return !t.isEmpty() && t.front().unicode() >= 32;
-}
-
-bool userMovedOn(const QFocusEvent* e)
-{
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
-
 // Removes a combo's placeholder entry in front of the real ones, leaving nothing chosen.
 void dropPlaceholder(QComboBox* cbo, int fullCount)
 {
@@ -327,15 +310,8 @@ void InstallerWindow::connectWiFi()
         case QEvent::FocusIn:
             ssid->selectAll();
             return false;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            if (!t.isEmpty() && t.front().unicode() > 127)
-                return true;
-            if (ssid->text() == kSSIDPlaceholder && isEditKey(k))
-                setBoxText(ssid, QString());
-            return false;
-        }
+        case QEvent::KeyPress:
+            return placeholderKeyPress(ssid, static_cast<QKeyEvent*>(e), kSSIDPlaceholder);
         case QEvent::KeyRelease: {
             if (!loader.Bonus_Controls_Ready || !isEditKey(static_cast<QKeyEvent*>(e)))
                 return false;
@@ -371,15 +347,8 @@ void InstallerWindow::connectWiFi()
         case QEvent::FocusIn:
             key->selectAll();
             return false;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const QString t = k->text();
-            if (!t.isEmpty() && t.front().unicode() > 127)
-                return true;
-            if (key->text() == kKeyPlaceholder && isEditKey(k))
-                setBoxText(key, QString());
-            return false;
-        }
+        case QEvent::KeyPress:
+            return placeholderKeyPress(key, static_cast<QKeyEvent*>(e), kKeyPlaceholder);
         case QEvent::KeyRelease:
             if (loader.Bonus_Controls_Ready && isEditKey(static_cast<QKeyEvent*>(e)) && !key->text().isEmpty() &&
                 key->text() != kKeyPlaceholder)

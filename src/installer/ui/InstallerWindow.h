@@ -26,6 +26,7 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -278,6 +279,10 @@ private:
     bool Bonus_Frame_Differs_Counting(const std::vector<BonusRow>& rows, std::size_t i, int frame);
     // Sets a box's text as the last accepted one (a refused paste goes back to it).
     void setBoxText(QLineEdit* box, const QString& text);
+    // A key pressed in a text box that shows `placeholder` while it holds nothing: a character
+    // beyond ASCII, or a printable one below `lowest`, is refused (true: the key is eaten);
+    // the first key that edits clears the placeholder.
+    bool placeholderKeyPress(QLineEdit* box, const QKeyEvent* k, const QString& placeholder, char16_t lowest = 32);
 
     // Wi-Fi zones (InstallerWiFi.cpp).
     void connectWiFi();
