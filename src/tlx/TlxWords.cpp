@@ -546,15 +546,21 @@ WordsComparison Compare_TLX_Words(const std::vector<ItemWords>& a, const std::ve
     return out.take();
 }
 
+QString Contents_Item_Words(Session& s, const ContentsItem& item, bool showKeys)
+{
+    QuietSession quiet(s);
+    const ReferenceScope reference(quiet.s);
+    const std::vector<Frame> frames = tlx::Walk_Frames(quiet.s.tlx.File_Image, quiet.s.tlx.Packet_Count);
+    return Item_Words_Text(itemWords(quiet.s, frames, item, showKeys));
+}
+
 QString Contents_Item_Words(Session& s, const QString& key, bool showKeys)
 {
     QuietSession quiet(s);
     const ReferenceScope reference(quiet.s);
     for (const ContentsItem& item : TLX_File_Contents(quiet.s)) {
-        if (item.key == key) {
-            const std::vector<Frame> frames = tlx::Walk_Frames(quiet.s.tlx.File_Image, quiet.s.tlx.Packet_Count);
-            return Item_Words_Text(itemWords(quiet.s, frames, item, showKeys));
-        }
+        if (item.key == key)
+            return Contents_Item_Words(quiet.s, item, showKeys);
     }
     return {};
 }

@@ -77,6 +77,9 @@ WordsComparison Compare_TLX_Words(const std::vector<ItemWords>& a, const std::ve
 // `show` prints it: the heading line and its indented content lines, each ending in "\n". Wi-Fi keys masked unless
 // `showKeys`. Empty when the open file has no such item.
 QString Contents_Item_Words(Session& s, const QString& key, bool showKeys = false);
+// The same for an item the contents view already lists for the open file (as TLX_File_Contents
+// gave it for s.tlx), without listing the file again.
+QString Contents_Item_Words(Session& s, const ContentsItem& item, bool showKeys = false);
 
 // Compares the open file (s.tlx) with the TLX file at `path`, read and checked without changing the open file.
 struct TlxComparison {

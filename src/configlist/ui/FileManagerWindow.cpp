@@ -868,7 +868,7 @@ void FileManagerWindow::TLX_Words_Clicked()
     if (index >= contents_.size())
         return;
     const ContentsItem& item = contents_[index];
-    const QString words = Contents_Item_Words(s_, item.key);
+    const QString words = Contents_Item_Words(s_, item);
     if (words.isEmpty())
         return;
     const QString& file = s_.tlx.TLX_File_Name;
