@@ -460,7 +460,11 @@ private:
     {
         if (const QString why = wordsProblem(session_); !why.isEmpty())
             return usage(why);
-        if (const QString why = listProblem(session_); !why.isEmpty())
+        // The delivered list gives the empty list's tables.
+        if (const QString why = databaseProblem(session_.paths.listTemplate, {"RF_Channel_Map", "IP_Channel_Map",
+                                                                               "Installer_Menu", "Bonus_Menu", "Setup_Menu",
+                                                                               "WiFi_Zones"});
+            !why.isEmpty())
             return usage(why);
         // Into an empty list of its own, then written and read back as a TLX file, so that the
         // words are those show prints for the file an installer would build.
@@ -470,7 +474,7 @@ private:
         Session s = session_;
         s.paths.list = folder.filePath(QStringLiteral("list.mdb"));
         {
-            SQLite::Database from = db::openRead(session_.paths.list);
+            SQLite::Database from = db::openRead(session_.paths.listTemplate);
             SQLite::Database list(db::utf8(s.paths.list), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             SQLite::Backup(list, from).executeStep();
             for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"})

@@ -219,10 +219,9 @@ void convert(const char* jetPath, const char* sqlitePath)
     if (st.st_size == 0)
         throw Fault("the file is empty");
 
-    // Text of Jet 3 files is in the Windows code page of Western Europe; everything is handed
-    // on as UTF-8.
+    // Text of Jet 3 files is in the Windows code page of Western Europe (the library hands
+    // every text on as UTF-8).
     ::setenv("MDB_JET3_CHARSET", "CP1252", 1);
-    ::setenv("MDB_ICONV", "UTF-8", 1);
     MdbHandle* mdb = mdb_open(jetPath, MDB_NOFLAGS);
     if (!mdb)
         throw Fault("the file is not an Access database");
