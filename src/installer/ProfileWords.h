@@ -70,14 +70,14 @@ QString Words_Line_Text(const WordsLine& line);
 ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version, QByteArrayView profile,
                                      std::optional<QByteArrayView> bonusRecords = std::nullopt);
 
-// ---- texts the Installer Menu window shows, shared by its loader and the words ----
-
 // The name the words give an item for its frame caption: the catalogue's Index wording while
 // the caption is the built-in title, else the chassis' caption in plain form (as the window's
 // Index entry shows it); without a caption the catalogue's Index wording. The words keep the
 // Index wording where the window's entry shows the built-in frame title, so that what
 // `show` and `diff` print stays the same from release to release.
 QString Index_Text(int item, const std::optional<QString>& caption);
+
+// ---- texts the Installer Menu window shows, shared by its loader and the words ----
 
 // Piece `position` of a chassis' comma-separated OptCaption: the caption it gives member
 // (or entry) `position`; empty when it gives none, and the built-in one stays.

@@ -279,7 +279,7 @@ TEST_F(MovesTest, WiFiKeysThatDoNotFitTheirTypeStayOutOfTheList)
     ASSERT_TRUE(r.moved) << r.error.toStdString();
 
     // A list row from elsewhere with a short WPA key is taken back as it is.
-    exec(s().paths.list, "UPDATE WiFi_Zones SET Data = '5' || char(0) || '9' || char(0) || 'Guest' || char(0) || '4' "
+    exec(s().paths.list, "UPDATE WiFi_Zones SET Data = '5' || char(0) || '10' || char(0) || 'Guest' || char(0) || '4' "
                          "|| char(0) || 'ab'");
     Reset_All(s());
     ASSERT_TRUE(Profile_From_List(s(), item(11, 94, 1, 0)).moved);
