@@ -9,6 +9,7 @@
 #include "installer/ItemRules.h"
 #include "installer/MenuRows.h"
 #include "installer/ProfileText.h"
+#include "installer/TemplateTables.h"
 #include "installer/WorkingProfile.h"
 #include "shell/Reference.h"
 #include "store/Db.h"
@@ -345,80 +346,40 @@ struct Profile {
     }
 };
 
-struct ItemTemplateRow {
-    int menuNum = 0;
-    std::optional<int> def;
-    bool active = false;
-    std::optional<QString> caption, optDisable, optCaption;
-};
-
-struct BonusTemplateRow {
-    int category = 0;
-    int cateNum = 0;
-    std::optional<int> def;
-    bool active = false;
-    bool valid = false;
-    std::optional<QString> caption, optDisable, optCaption;
-};
-
-bool truthy(const SQLite::Column& c)
-{
-    return !c.isNull() && c.getInt() != 0;
-}
-
-std::vector<ItemTemplateRow> readItemTemplate(SQLite::Database& ref, const QString& name)
-{
-    std::vector<ItemTemplateRow> out;
-    const auto table = name.isEmpty() ? std::nullopt : db::findTable(ref, name);
-    if (!table)
-        return out;
-    SQLite::Statement q(ref, "SELECT MenuNum, InsDefault, Iactive, Caption, OptDisable, OptCaption FROM " +
-                                 db::quoteIdent(*table) + " ORDER BY MenuNum, rowid");
-    while (q.executeStep()) {
-        if (q.getColumn(0).isNull())
-            continue;
-        out.push_back({q.getColumn(0).getInt(), db::optInt(q.getColumn(1)), truthy(q.getColumn(2)),
-                       db::optText(q.getColumn(3)), db::optText(q.getColumn(4)), db::optText(q.getColumn(5))});
-    }
-    return out;
-}
-
-std::vector<BonusTemplateRow> readBonusTemplate(SQLite::Database& ref, const QString& name)
-{
-    std::vector<BonusTemplateRow> out;
-    const auto table = name.isEmpty() ? std::nullopt : db::findTable(ref, name);
-    if (!table)
-        return out;
-    SQLite::Statement q(ref, "SELECT CategoryID, CateNum, CateDefault, CateActive, ValidCategory, Caption, OptDisable, "
-                             "OptCaption FROM " +
-                                 db::quoteIdent(*table) + " ORDER BY CategoryID, CateNum, rowid");
-    while (q.executeStep()) {
-        if (q.getColumn(0).isNull() || q.getColumn(1).isNull())
-            continue;
-        out.push_back({q.getColumn(0).getInt(), q.getColumn(1).getInt(), db::optInt(q.getColumn(2)),
-                       truthy(q.getColumn(3)), truthy(q.getColumn(4)), db::optText(q.getColumn(5)),
-                       db::optText(q.getColumn(6)), db::optText(q.getColumn(7))});
-    }
-    return out;
-}
-
 bool filled(const std::optional<QString>& text)
 {
     return text && !text->isEmpty();
 }
 
-// The blank rows with the chassis' template over them, each active item holding the packet's
-// byte and every other item its default.
-void takeItems(Profile& p, const std::vector<ItemTemplateRow>& tmpl, QByteArrayView profile)
+// The blank rows of the empty database with a chassis' templates over them: what "<<" leaves
+// in the working store before the profile's values, the same for every profile of the
+// chassis.
+struct ChassisRows {
+    std::vector<MenuRow> items;
+    std::vector<BonusRow> bonus;
+    std::vector<std::pair<int, int>> bonusKeys; // the bonus template's rows in Category order
+    std::set<int> categories;                   // the categories the bonus template knows
+    std::map<std::pair<int, int>, std::size_t> bonusAt; // bonus rows by (CategoryID, CateNum)
+};
+
+ChassisRows chassisRows(const Session& s, const TemplateTables& tables)
 {
+    // The blank rows are read once per reference scope too.
+    using Blank = std::shared_ptr<const std::pair<std::vector<MenuRow>, std::vector<BonusRow>>>;
+    const Blank blank = Remember_Reference<Blank>(s, "blank profile rows", [&](SQLite::Database&) {
+        return std::make_shared<const std::pair<std::vector<MenuRow>, std::vector<BonusRow>>>(
+            Read_Menu_Rows(s.paths.empty), Read_Bonus_Rows(s.paths.empty));
+    });
+    ChassisRows c;
+    c.items = blank->first;
     std::map<int, std::size_t> at;
-    for (std::size_t i = 0; i < p.items.size(); ++i)
-        at.emplace(p.items[i].MenuNum, i);
-    for (const ItemTemplateRow& t : tmpl) {
+    for (std::size_t i = 0; i < c.items.size(); ++i)
+        at.emplace(c.items[i].MenuNum, i);
+    for (const ItemTemplateRow& t : *tables.items) {
         const auto it = at.find(t.menuNum);
         if (it == at.end())
             continue;
-        MenuRow& r = p.items[it->second];
+        MenuRow& r = c.items[it->second];
         r.InsDefault = t.def.value_or(r.InsDefault);
         r.Iactive = t.active;
         if (t.active && t.caption)
@@ -428,35 +389,18 @@ void takeItems(Profile& p, const std::vector<ItemTemplateRow>& tmpl, QByteArrayV
         if (t.active && filled(t.optCaption))
             r.OptCaption = *t.optCaption;
     }
-    for (MenuRow& r : p.items) {
-        const int n = r.MenuNum;
-        r.InsVal = r.Iactive && n >= 1 && n < profile.size() ? static_cast<int>(static_cast<unsigned char>(profile[n]))
-                                                             : r.InsDefault;
-        // A byte 27 of 254 was read as 2 when the file was listed.
-        if (n == 27 && r.Iactive && r.InsVal == 254)
-            r.InsVal = 2;
-    }
-}
 
-// The blank bonus rows with the chassis' defaults, then the values of the records of the
-// categories the chassis knows.
-void takeBonus(Profile& p, const std::vector<BonusTemplateRow>& tmpl, const BonusRecords& records)
-{
-    std::map<std::pair<int, int>, std::size_t> at;
-    for (std::size_t i = 0; i < p.bonus.size(); ++i)
-        at.emplace(std::make_pair(p.bonus[i].CategoryID, p.bonus[i].CateNum), i);
-    const auto rowAt = [&](int c, int k) -> BonusRow* {
-        const auto it = at.find({c, k});
-        return it == at.end() ? nullptr : &p.bonus[it->second];
-    };
-    std::set<int> known;
-    for (const BonusTemplateRow& t : tmpl) {
-        p.bonusKeys.emplace_back(t.category, t.cateNum);
+    c.bonus = blank->second;
+    for (std::size_t i = 0; i < c.bonus.size(); ++i)
+        c.bonusAt.emplace(std::make_pair(c.bonus[i].CategoryID, c.bonus[i].CateNum), i);
+    for (const BonusTemplateRow& t : *tables.bonus) {
+        c.bonusKeys.emplace_back(t.category, t.cateNum);
         if (t.cateNum == 1)
-            known.insert(t.category);
-        BonusRow* r = rowAt(t.category, t.cateNum);
-        if (!r)
+            c.categories.insert(t.category);
+        const auto it = c.bonusAt.find({t.category, t.cateNum});
+        if (it == c.bonusAt.end())
             continue;
+        BonusRow* r = &c.bonus[it->second];
         if (t.def)
             r->CateDefault = t.def;
         r->ValidCategory = t.valid;
@@ -469,13 +413,38 @@ void takeBonus(Profile& p, const std::vector<BonusTemplateRow>& tmpl, const Bonu
         if (t.active && filled(t.optCaption))
             r->OptCaption = *t.optCaption;
     }
-    const BonusRecordRows values = Bonus_Record_Rows(records, known);
+    return c;
+}
+
+// The chassis' rows, each active item holding the packet's byte and every other item its
+// default.
+void takeItems(Profile& p, const ChassisRows& c, QByteArrayView profile)
+{
+    p.items = c.items;
+    for (MenuRow& r : p.items) {
+        const int n = r.MenuNum;
+        r.InsVal = r.Iactive && n >= 1 && n < profile.size() ? static_cast<int>(static_cast<unsigned char>(profile[n]))
+                                                             : r.InsDefault;
+        // A byte 27 of 254 was read as 2 when the file was listed.
+        if (n == 27 && r.Iactive && r.InsVal == 254)
+            r.InsVal = 2;
+    }
+}
+
+// The chassis' bonus rows with their defaults, then the values of the records of the
+// categories the chassis knows.
+void takeBonus(Profile& p, const ChassisRows& c, const BonusRecords& records)
+{
+    p.bonus = c.bonus;
+    p.bonusKeys = c.bonusKeys;
+    const BonusRecordRows values = Bonus_Record_Rows(records, c.categories);
     for (const BonusRowValue& v : values.rows) {
-        if (BonusRow* r = rowAt(v.category, v.position)) {
+        if (const auto it = c.bonusAt.find({v.category, v.position}); it != c.bonusAt.end()) {
+            BonusRow& r = p.bonus[it->second];
             if (v.value)
-                r->CateVal = v.value;
+                r.CateVal = v.value;
             else
-                r->CateTxt = v.text;
+                r.CateTxt = v.text;
         }
     }
     p.domainName = values.domainName;
@@ -586,58 +555,83 @@ QString backlightWords(const Profile& p, const MenuRow& r, int v)
     return (count > 5 ? Backlight_Level_Caption(v) : captionOf("lblBacklight")) + QLatin1Char(' ') + level;
 }
 
-QString itemMeaning(const Profile& p, const MenuRow& r)
+// ---------------------------------------------------------------- the items' own rules
+
+// An item whose words follow a rule of its own rather than its control's kind. Each rule is
+// written once, here, by name; an item not in the table is told by its control's kind
+// (kindWords).
+struct MeaningRule {
+    int item;
+    const char* rule; // what the rule does, for a reader of the table
+    QString (*meaning)(const Profile& p, const MenuRow& r, int v);
+};
+
+QString positionEntry(const char* box, int v)
+{
+    return entryAt(entriesOf(box), v, v);
+}
+
+QString startChannelWords(const Profile& p, const MenuRow& r, int v)
+{
+    std::vector<im::Entry> entries = Chassis_Entries(entriesOf("cboStartChannel"), {}, r.OptDisable);
+    const std::vector<im::Entry> more = Virtual_Start_Channels(p.value(103));
+    entries.insert(entries.end(), more.begin(), more.end());
+    const bool channel = Start_Channel_Kind(v) == StartChannel::Channel;
+    const int number = Start_Channel_Number(v, p.value(6));
+    return entryWithText(entries, Start_Channel_Text(v, p.value(6)), channel ? noEntry(number, "channel") : noEntry(v));
+}
+
+QString audioMenuWords(const Profile&, const MenuRow& r, int v)
+{
+    const std::vector<im::Entry> modes = Chassis_Entries(entriesOf("cboDisAudioMenu"), {}, r.OptDisable);
+    QStringList out{entryAt(modes, Audio_Mode_Position(v), v)};
+    if (Audio_Menu_Disabled(v))
+        out << captionOf("chkDisAudioMenu");
+    return joined(out);
+}
+
+const MeaningRule kMeaningRules[] = {
+    {1, "entry at the value's position", [](const Profile&, const MenuRow&, int v) { return positionEntry("cboPM", v); }},
+    {4, "start channel: #6 for channels above 255, #103's virtual channels, the chassis' removals", &startChannelWords},
+    {20, "IR mode with bed number and speaker, Pellin mode taken over by #27", &irControlWords},
+    {22, "entry at the value's position", [](const Profile&, const MenuRow&, int v) { return positionEntry("cboMaxHours", v); }},
+    {27, "hospital mode with pillow-speaker voltage and speaker", [](const Profile&, const MenuRow& r, int v) { return hospitalWords(r, v); }},
+    {35, "option with its check box in a spare bit", [](const Profile&, const MenuRow& r, int v) { return subOptionWords(r, v); }},
+    {49, "audio mode with the menu's disable box", &audioMenuWords},
+    {86, "entry at the value's position", [](const Profile&, const MenuRow&, int v) { return positionEntry("cboVideoMuteTime", v); }},
+    {87, "option with its check box in a spare bit", [](const Profile&, const MenuRow& r, int v) { return subOptionWords(r, v); }},
+    {93, "option with its check box in a spare bit", [](const Profile&, const MenuRow& r, int v) { return subOptionWords(r, v); }},
+    {99, "back-light level of the chassis' list, or a dynamic mode", &backlightWords},
+    {104, "ATSC minor number with #6", [](const Profile& p, const MenuRow&, int v) {
+         const int minor = Start_Minor_Number(v, p.value(6));
+         return entryWithText(entriesOf("cboATSCMinor"), QString::number(minor), noEntry(minor, "minor"));
+     }},
+    {113, "option with its check box in a spare bit", [](const Profile&, const MenuRow& r, int v) { return subOptionWords(r, v); }},
+    {119, "data channel, the server by address or by name", [](const Profile& p, const MenuRow& r, int v) {
+         return entryWithText(Chassis_Entries(entriesOf("cboDataChannel"), {}, r.OptDisable), Data_Channel_Text(v, p.domainName),
+                              noEntry(v));
+     }},
+    {121, "wake hour or OFF", [](const Profile&, const MenuRow&, int v) {
+         return entryWithText(entriesOf("cboRFWakeHr"), Wake_Hour_Text(v), noEntry(v));
+     }},
+    {122, "wake minute of the chassis' list", [](const Profile&, const MenuRow& r, int v) {
+         return entryWithText(Chassis_Entries(entriesOf("cboRFWakeMin"), {}, r.OptDisable), QString::number(v), noEntry(v));
+     }},
+};
+
+const MeaningRule* meaningRule(int item)
+{
+    for (const MeaningRule& rule : kMeaningRules)
+        if (rule.item == item)
+            return &rule;
+    return nullptr;
+}
+
+// The words of an item by its control's kind.
+QString kindWords(const MenuRow& r, int v)
 {
     const int n = r.MenuNum;
-    const int v = r.InsVal.value_or(r.InsDefault);
     const QString kind = r.BoxName.left(3);
-    switch (n) {
-    case 1:
-    case 22:
-    case 86:
-        return entryAt(entriesOf(n == 1 ? "cboPM" : n == 22 ? "cboMaxHours" : "cboVideoMuteTime"), v, v);
-    case 4: {
-        std::vector<im::Entry> entries = Chassis_Entries(entriesOf("cboStartChannel"), {}, r.OptDisable);
-        const std::vector<im::Entry> more = Virtual_Start_Channels(p.value(103));
-        entries.insert(entries.end(), more.begin(), more.end());
-        const bool channel = Start_Channel_Kind(v) == StartChannel::Channel;
-        const int number = Start_Channel_Number(v, p.value(6));
-        return entryWithText(entries, Start_Channel_Text(v, p.value(6)),
-                             channel ? noEntry(number, "channel") : noEntry(v));
-    }
-    case 20:
-        return irControlWords(p, r, v);
-    case 27:
-        return hospitalWords(r, v);
-    case 35:
-    case 87:
-    case 93:
-    case 113:
-        return subOptionWords(r, v);
-    case 49: {
-        const std::vector<im::Entry> modes = Chassis_Entries(entriesOf("cboDisAudioMenu"), {}, r.OptDisable);
-        QStringList out{entryAt(modes, Audio_Mode_Position(v), v)};
-        if (Audio_Menu_Disabled(v))
-            out << captionOf("chkDisAudioMenu");
-        return joined(out);
-    }
-    case 99:
-        return backlightWords(p, r, v);
-    case 104: {
-        const int minor = Start_Minor_Number(v, p.value(6));
-        return entryWithText(entriesOf("cboATSCMinor"), QString::number(minor), noEntry(minor, "minor"));
-    }
-    case 119:
-        return entryWithText(Chassis_Entries(entriesOf("cboDataChannel"), {}, r.OptDisable),
-                             Data_Channel_Text(v, p.domainName), noEntry(v));
-    case 121:
-        return entryWithText(entriesOf("cboRFWakeHr"), Wake_Hour_Text(v), noEntry(v));
-    case 122:
-        return entryWithText(Chassis_Entries(entriesOf("cboRFWakeMin"), {}, r.OptDisable), QString::number(v),
-                             noEntry(v));
-    default:
-        break;
-    }
     if (kind == QLatin1String("opt"))
         return GroupView(r.BoxName, r.OptCaption, r.OptDisable).option(Option_Member(n, v), v);
     if (kind == QLatin1String("chk"))
@@ -651,6 +645,14 @@ QString itemMeaning(const Profile& p, const MenuRow& r)
     if (kind == QLatin1String("cbo"))
         return entryWithText(entries, QString::number(v), noEntry(v));
     return QString::number(v);
+}
+
+QString itemMeaning(const Profile& p, const MenuRow& r)
+{
+    const int v = r.InsVal.value_or(r.InsDefault);
+    if (const MeaningRule* rule = meaningRule(r.MenuNum))
+        return rule->meaning(p, r, v);
+    return kindWords(r, v);
 }
 
 // A start volume (#7) or minimum volume (#8) above the maximum volume (#9), which the TV
@@ -1011,28 +1013,20 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
     p.chassis = chassis;
     p.version = version;
     p.registered = m.listed;
-    const QString& imTemplate = m.imTemplate;
-    const QString& bonusTemplate = m.bonusTemplate;
 
-    // The blank rows of the empty database are read once per reference scope too.
-    p.items = Remember_Reference<std::vector<MenuRow>>(s, "words blank items",
-                                                       [&](SQLite::Database&) { return Read_Menu_Rows(s.paths.empty); });
-    takeItems(p, Remember_Reference<std::vector<ItemTemplateRow>>(s, "words items " + db::utf8(imTemplate), [&](SQLite::Database& ref) {
-                  return readItemTemplate(ref, imTemplate);
-              }),
-              profile);
+    // The chassis' rows are built once per pair of templates in a reference scope, from
+    // tables each read once: every version of a chassis that shares its templates shares them.
+    using Rows = std::shared_ptr<const ChassisRows>;
+    const Rows rows = Remember_Reference<Rows>(
+        s, "profile rows " + db::utf8(m.imTemplate) + "\n" + db::utf8(m.bonusTemplate),
+        [&](SQLite::Database&) { return std::make_shared<const ChassisRows>(chassisRows(s, Template_Tables(s, m))); });
+    takeItems(p, *rows, profile);
 
     if (bonusRecords) {
         p.bonusShown = true;
-        p.bonus = Remember_Reference<std::vector<BonusRow>>(s, "words blank bonus",
-                                                            [&](SQLite::Database&) { return Read_Bonus_Rows(s.paths.empty); });
         // Read as the list keeps a copied bonus packet, which the window's profile is taken from.
         const BonusRecords records = Parse_Bonus_Data(tlx::Bonus_Records_Text(*bonusRecords));
-        takeBonus(p,
-                  Remember_Reference<std::vector<BonusTemplateRow>>(s, "words bonus " + db::utf8(bonusTemplate), [&](SQLite::Database& ref) {
-                      return readBonusTemplate(ref, bonusTemplate);
-                  }),
-                  records);
+        takeBonus(p, *rows, records);
     }
     rjpTakesAuxSource(p);
     for (const MenuRow& r : p.items)
