@@ -28,11 +28,14 @@ QString channels(int n)
 UnlistedWork Unlisted_Work(const Session& s, Clearing clearing)
 {
     UnlistedWork w;
-    if (clearing == Clearing::WorkingStore) {
+    const bool maps = clearing == Clearing::WorkingStore || clearing == Clearing::Exit || clearing == Clearing::MapsFromList;
+    const bool profile = clearing != Clearing::MapsFromList;
+    if (maps) {
         w.rfMap = s.store.RF_Present && !RF_Map_In_List(s);
         w.ipMap = s.store.IP_Present && !IP_Map_In_List(s);
     }
-    w.profile = profileChanged(s);
+    if (profile)
+        w.profile = profileChanged(s);
     return w;
 }
 
@@ -48,8 +51,24 @@ QString Discard_Question(const Session& s, const UnlistedWork& work, Clearing cl
         parts << (model.isEmpty() ? QStringLiteral("the Installer Menu settings")
                                   : QStringLiteral("the Installer Menu settings of %1").arg(model));
     }
-    const QString action = clearing == Clearing::WorkingStore ? QStringLiteral("New clears")
-                                                               : QStringLiteral("Loading the template replaces");
+    QString action;
+    switch (clearing) {
+    case Clearing::WorkingStore:
+        action = QStringLiteral("New clears");
+        break;
+    case Clearing::Profile:
+        action = QStringLiteral("Loading the template replaces");
+        break;
+    case Clearing::Exit:
+        action = QStringLiteral("Exiting TAVRO loses");
+        break;
+    case Clearing::MapsFromList:
+        action = QStringLiteral("Taking the channel maps from the list replaces");
+        break;
+    case Clearing::ProfileFromList:
+        action = QStringLiteral("Taking the profile from the list replaces");
+        break;
+    }
     return QStringLiteral("These hold changes that are not in the TAVRO Configuration List:\n\n%1\n\n%2 them. "
                           "Do you want to discard the changes?")
         .arg(parts.join(QLatin1Char('\n')), action);

@@ -22,8 +22,10 @@ struct UnlistedWork {
     bool any() const { return rfMap || ipMap || profile; }
 };
 
-// What is to be cleared: everything (File > New) or the profile alone (Load of a template).
-enum class Clearing { WorkingStore, Profile };
+// What is to be cleared, and by what: everything by File > New or by the end of the run
+// (Exit), the profile alone by the Load of a template or by "<<" of a profile from the list
+// (ProfileFromList), both channel maps by "<<" of the maps (MapsFromList).
+enum class Clearing { WorkingStore, Profile, Exit, MapsFromList, ProfileFromList };
 
 // The working data `clearing` would lose.
 UnlistedWork Unlisted_Work(const Session& s, Clearing clearing);

@@ -1,7 +1,7 @@
 #include "installer/ProjectFile.h"
 
 #include "installer/ChassisTemplates.h"
-#include "installer/WorkingProfile.h"
+#include "installer/WorkingStore.h"
 #include "shell/FileFolders.h"
 #include "store/Db.h"
 #include "installer/WorkingProfile.h"
@@ -292,6 +292,12 @@ ProjectOpenResult Open_RML_File(Session& s, const QString& path)
     s.project.Project_Path = path;
     s.project.Project_Title = QFileInfo(path).fileName();
     s.project.Project_Current = true;
+
+    // Whatever the file changed of the profile is kept beside the working database.
+    struct KeepState {
+        const Session& s;
+        ~KeepState() { Keep_Profile_State(s); }
+    } keepState{s};
 
     QString consequence = QStringLiteral("Nothing was imported.");
     QString problem = Open_Copy_Channels(s);
