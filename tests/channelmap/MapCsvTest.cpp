@@ -267,7 +267,7 @@ TEST_F(MapCsvTest, ColumnsTheMapDoesNotUseAreIgnoredAndNamed)
          "This column is not used by the channel map and ignored: Notes."},
         {"several, one without a name, in any letter case", MapKind::IP,
          "Room;Logical;Type;Address;Port;Program;;Source\nLobby;100;UDP;239.10.1.20;5000;1;x;\n",
-         {"100|UDP|239.10.1.20|5000|1||||"},
+         {"100|UDP|239.10.1.20|5000|1|||||"},
          {"Room", "column 7"},
          "These columns are not used by the channel map and ignored: Room, column 7."},
         {"none", MapKind::RF, "Logical,Physical,Major,Minor\n4,5,6,7\n", {"4|5|6|7||||"}, {}, ""},

@@ -292,7 +292,10 @@ TEST_F(FileManagerTest, TypicalJobEndToEnd)
     EXPECT_EQ(s().profile.PTCNVRAMver, 3);
     EXPECT_TRUE(s().profile.Install_Loaded);
     EXPECT_TRUE(get<QLabel>("lblInstall")->text().endsWith(" (Items Default)"));
-    EXPECT_TRUE(app.prompter().shown.empty());
+    // The one message of the job: the editor's warning about the IP channel's source address.
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].title, "Check Channel");
+    EXPECT_TRUE(app.prompter().shown[0].text.contains("Source Address 10.0.0.1 is given")) << app.prompter().shown[0].text.toStdString();
 }
 
 TEST_F(FileManagerTest, AProfileWithoutChassisIdWarnsAtEveryRefreshAndCannotBeMoved)

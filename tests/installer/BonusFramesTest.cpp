@@ -171,6 +171,11 @@ TEST_F(BonusFramesTest, AddressBoxesTakeTheirDotsAndPastedAddresses)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
         QApplication::sendEvent(target, &press);
     };
+    // The server's address boxes, as a data channel by IP address offers them.
+    win->control("fraBonusItem(6)")->setEnabled(true);
+    win->control("fraBonusItem(6)")->raise();
+    for (int i = 0; i < 4; ++i)
+        win->control(QStringLiteral("txtVantixIPaddr(%1)").arg(i))->setEnabled(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         shown().clear();
