@@ -238,9 +238,7 @@ QStringList IP_Channel_Warnings(const ChannelRow& row, const std::vector<Channel
         if (other.Logical != row.Logical && other.Port_Addr == row.Port_Addr &&
             addressValue(other.IP_Addr) == address && (address || other.IP_Addr == row.IP_Addr)) {
             warnings << QStringLiteral("Channel %1 already has IP Address %2 and Port %3.")
-                            .arg(other.Logical)
-                            .arg(row.IP_Addr)
-                            .arg(row.Port_Addr);
+                            .arg(QString::number(other.Logical), row.IP_Addr, QString::number(row.Port_Addr));
             break;
         }
     }
@@ -251,7 +249,8 @@ QStringList RF_Channel_Warnings(const ChannelRow& row, const std::vector<Channel
 {
     for (const ChannelRow& other : map) {
         if (other.Logical != row.Logical && other.Major == row.Major && other.Minor == row.Minor)
-            return {QStringLiteral("Channel %1 already has Major-Minor %2-%3.").arg(other.Logical).arg(row.Major).arg(row.Minor)};
+            return {QStringLiteral("Channel %1 already has Major-Minor %2-%3.")
+                        .arg(QString::number(other.Logical), QString::number(row.Major), QString::number(row.Minor))};
     }
     return {};
 }

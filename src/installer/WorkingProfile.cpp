@@ -1,8 +1,8 @@
 #include "installer/WorkingProfile.h"
-#include "installer/WorkingStore.h"
 
 #include "installer/ChassisTemplates.h"
 #include "installer/ProfileText.h"
+#include "installer/WorkingStore.h"
 #include "store/Db.h"
 
 namespace tavro {

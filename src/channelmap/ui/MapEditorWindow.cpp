@@ -28,9 +28,9 @@
 
 namespace tavro {
 
-const QString kChannelWarningTitle = QStringLiteral("Check Channel");
-
 namespace {
+
+const QString kChannelWarningTitle = QStringLiteral("Check Channel");
 
 // A reaction that cannot go on: a stored value the controls cannot show. The number is the
 // one a user quotes when reporting it.
@@ -808,8 +808,7 @@ std::optional<ChannelRow> MapEditorWindow::rowToStore(MapKind kind)
                                                      : RF_Channel_Warnings(row, Read_RF_Rows(s_.paths.working));
     if (!warnings.isEmpty())
         s_.ui->message(QStringLiteral("Channel %1 is stored, but check it:\n\n%2")
-                           .arg(row.Logical)
-                           .arg(warnings.join(QLatin1Char('\n'))),
+                           .arg(QString::number(row.Logical), warnings.join(QLatin1Char('\n'))),
                        kChannelWarningTitle, Buttons::Ok, Icon::Warning);
     return row;
 }

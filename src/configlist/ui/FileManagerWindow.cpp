@@ -15,9 +15,6 @@
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWords.h"
 
-#include <algorithm>
-
-#include <QKeyEvent>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,10 +23,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavro {
 

@@ -85,12 +85,14 @@ bool Shell::Start_Up(const QStringList& arguments)
         Clear_List_Database(s_);
         preparing = &s_.paths.working;
         Reset_All(s_);
-        Offer_Last_Run();
         preparing = &s_.paths.appDir;
 
         frmMain_->setPortSettings(Port_Settings_Text(settings_));
         s_.profile.Mark_Non_Default = true;
         s_.shell.Auto_Increment = true;
+        preparing = &s_.paths.working;
+        Offer_Last_Run();
+        preparing = &s_.paths.appDir;
 
         Show_File_Manager(nullptr);
 
