@@ -46,7 +46,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 
 using namespace tavro;
@@ -656,7 +655,11 @@ TEST_F(ShellTest, ExitAsksBeforeLosingWorkNotInTheList)
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app.prompter().answers = {c.answer, Answer::No};
-        window->close(); // the close box asks as File > Exit does
+        // The close box and File > Exit ask alike.
+        if (c.answer == Answer::No)
+            window->close();
+        else
+            trigger(window, "MnuExit");
 
         ASSERT_GE(app.prompter().shown.size(), 1u);
         const auto& q = app.prompter().shown[0];
@@ -822,6 +825,22 @@ TEST_F(ShellTest, DISABLED_ScreenshotQuestions)
     shots.steps = {{"exit-question.png", Answer::No}};
     main->close();
     EXPECT_FALSE(again.runHasEnded());
-    for (const auto& m : shots.script.shown)
-        std::cout << m.title.toStdString() << ": " << m.text.toStdString() << "\n";
+
+    // The contents view of the file the list is saved to, with its context menu.
+    trigger(main, "MnuFileMgr");
+    fm = again.fileManager();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fm));
+    QDir().mkpath(next.paths.tlxFolder);
+    shots.script.files = {QDir(next.paths.tlxFolder).filePath("hotel.tlx")};
+    tavro::test::click(fm, "cmdSave_List");
+    auto* contents = fm->findChild<QTreeWidget*>("lvwTLXFile");
+    ASSERT_GT(contents->topLevelItemCount(), 0);
+    contents->setCurrentItem(contents->topLevelItem(0));
+    QMenu menu;
+    menu.addActions(contents->actions());
+    menu.popup(contents->viewport()->mapToGlobal(contents->visualItemRect(contents->topLevelItem(0)).center()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QCoreApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath("contents-menu.png"));
+    menu.hide();
 }
