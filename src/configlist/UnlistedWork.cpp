@@ -3,11 +3,30 @@
 #include "configlist/ModifiedCount.h"
 #include "configlist/Moves.h"
 
+#include <QFileInfo>
 #include <QStringList>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 namespace tavro {
 
 namespace {
+
+// Held by the list, or by the list as the run's last save wrote it to a TLX file.
+bool held(const Session& s, bool (*inList)(const Session&))
+{
+    if (inList(s))
+        return true;
+    if (s.paths.savedList.isEmpty() || !QFileInfo(s.paths.savedList).isFile())
+        return false;
+    Session saved(s);
+    saved.paths.list = s.paths.savedList;
+    try {
+        return inList(saved);
+    } catch (const SQLite::Exception&) {
+        return false; // a copy that cannot be read holds nothing
+    }
+}
 
 bool profileChanged(const Session& s)
 {
@@ -15,7 +34,7 @@ bool profileChanged(const Session& s)
         return false;
     if (!s.store.WiFi_Present && Count_Modified_Working(s).count == 0)
         return false;
-    return !Profile_In_List(s);
+    return !held(s, Profile_In_List);
 }
 
 QString channels(int n)
@@ -31,8 +50,8 @@ UnlistedWork Unlisted_Work(const Session& s, Clearing clearing)
     const bool maps = clearing == Clearing::WorkingStore || clearing == Clearing::Exit || clearing == Clearing::MapsFromList;
     const bool profile = clearing != Clearing::MapsFromList;
     if (maps) {
-        w.rfMap = s.store.RF_Present && !RF_Map_In_List(s);
-        w.ipMap = s.store.IP_Present && !IP_Map_In_List(s);
+        w.rfMap = s.store.RF_Present && !held(s, RF_Map_In_List);
+        w.ipMap = s.store.IP_Present && !held(s, IP_Map_In_List);
     }
     if (profile)
         w.profile = profileChanged(s);

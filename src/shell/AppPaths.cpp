@@ -43,6 +43,7 @@ AppPaths AppPaths::installedIn(const QString& dataDir, const QString& userDir)
     p.workingState = p.appDir + QStringLiteral("/tavro.run");
     p.lastWorking = p.appDir + QStringLiteral("/tavro-last.mdb");
     p.lastState = p.appDir + QStringLiteral("/tavro-last.run");
+    p.savedList = p.appDir + QStringLiteral("/TLX-saved.mdb");
     p.tlxFolder = p.appDir + QStringLiteral("/TLX");
     return p;
 }

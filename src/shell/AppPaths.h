@@ -31,6 +31,9 @@ struct AppPaths {
     // by start-up before the working database is replaced.
     QString lastWorking;
     QString lastState;
+    // TLX-saved.mdb: the configuration list as the run's last save wrote it to a TLX file
+    // (saving empties the list), removed at start-up.
+    QString savedList;
     QString tlxFolder; // "TLX": where the TLX file dialogs start
 
     // Everything in one folder.

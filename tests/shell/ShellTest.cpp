@@ -17,6 +17,7 @@
 #include "shell/ui/Shell.h"
 #include "shell/ui/SplashWindow.h"
 #include "store/Db.h"
+#include "tlx/TlxFiles.h"
 #include "support/ShotPrompter.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -843,4 +844,44 @@ TEST_F(ShellTest, DISABLED_ScreenshotQuestions)
     QCoreApplication::processEvents();
     QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath("contents-menu.png"));
     menu.hide();
+}
+
+TEST_F(ShellTest, WorkSavedToATlxFileIsNotAskedAboutThoughTheSaveEmptiedTheList)
+{
+    start();
+    makeUnlistedWork(s());
+    ASSERT_TRUE(IP_Map_To_List(s()).moved);
+    ASSERT_TRUE(Profile_To_List(s()).moved);
+    QDir().mkpath(s().paths.tlxFolder);
+    app.prompter().files = {QDir(s().paths.tlxFolder).filePath("hotel.tlx")};
+    ASSERT_EQ(Save_List(s()), SaveOutcome::Saved);
+    ASSERT_FALSE(s().list.List_Has_Items); // the save emptied the list
+    EXPECT_FALSE(Unlisted_Work(s(), Clearing::Exit).any());
+
+    // Changed after the save, the map is asked about again.
+    ChannelRow ip;
+    ip.Logical = 101;
+    ip.Broadcast = "UDP";
+    ip.IP_Addr = "239.10.1.21";
+    ip.Src_Addr = "0.0.0.0";
+    ip.Port_Addr = 5000;
+    ip.Prog_Num = 2;
+    ASSERT_TRUE(Add_Channel(s(), MapKind::IP, ip));
+    const UnlistedWork work = Unlisted_Work(s(), Clearing::Exit);
+    EXPECT_TRUE(work.ipMap);
+    EXPECT_FALSE(work.profile);
+    app.prompter().answers = {Answer::No};
+    trigger(shell->fileManager(), "MnuExit");
+    EXPECT_FALSE(shell->runHasEnded());
+    Delete_Channel(s(), MapKind::IP, 101);
+
+    // As saved, nothing is asked; a new run has saved nothing yet.
+    app.prompter().shown.clear();
+    trigger(shell->fileManager(), "MnuExit");
+    EXPECT_TRUE(shell->runHasEnded());
+    EXPECT_TRUE(app.prompter().shown.empty());
+    shell.reset();
+    shell = std::make_unique<Shell>(app.session(), *settings);
+    start();
+    EXPECT_FALSE(QFileInfo::exists(s().paths.savedList));
 }

@@ -14,6 +14,7 @@
 #include "store/Db.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QSettings>
 #include <QTabWidget>
@@ -64,6 +65,7 @@ bool Shell::Start_Up(const QStringList& arguments)
         return false;
     }
     Keep_Last_Working_Database(s_.paths);
+    QFile::remove(s_.paths.savedList); // this run has saved no list yet
     if (auto err = Create_Working_Database(s_.paths)) {
         s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
         return false;
