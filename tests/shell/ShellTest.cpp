@@ -643,7 +643,7 @@ TEST_F(ShellTest, ExitAsksBeforeLosingWorkNotInTheList)
         app.prompter().answers.clear();
         app.prompter().shown.clear();
         makeUnlistedWork(s());
-        // The list holds an unsaved item as well: its own question follows a Yes.
+        // The list is unsaved as well: its own question follows a Yes.
         s().list.List_Saved = false;
         s().list.List_Has_Items = false;
         QWidget* window = shell->fileManager();
