@@ -2,10 +2,14 @@
 
 _tavro_tlx()
 {
-    local cur prev commands="list build import dump export-csv import-csv show diff"
+    local cur prev commands="list build import dump export-csv import-csv show diff show-rml import-rml"
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
 
+    if [[ $prev == --zone ]]; then
+        COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8" -- "$cur"))
+        return
+    fi
     if [[ $prev == --app-dir ]]; then
         compopt -o filenames 2>/dev/null
         COMPREPLY=($(compgen -d -- "$cur"))
@@ -16,7 +20,7 @@ _tavro_tlx()
     local i word command="" operand=0
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
-        if [[ $word == --app-dir ]]; then
+        if [[ $word == --app-dir || $word == --zone ]]; then
             ((i++))
         elif [[ $word == -* ]]; then
             :
@@ -31,7 +35,8 @@ _tavro_tlx()
         local options="--app-dir --help"
         case $command in
             show) options+=" --json --show-keys" ;;
-            diff) options+=" --json" ;;
+            diff | show-rml) options+=" --json" ;;
+            import-rml) options+=" --zone" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
@@ -41,12 +46,13 @@ _tavro_tlx()
         return
     fi
 
-    # What each operand is: a TLX file, a configuration list database, a map kind, a CSV
-    # file, or any file.
+    # What each operand is: a TLX file, a configuration list database, a project file, a map
+    # kind, a CSV file, or any file.
     local kind=""
     case $command:$operand in
         list:0 | dump:0 | import:0 | export-csv:0 | show:0 | diff:0 | diff:1) kind=tlx ;;
-        build:0 | import:1 | import-csv:0) kind=mdb ;;
+        build:0 | import:1 | import-csv:0 | import-rml:1) kind=mdb ;;
+        show-rml:0 | import-rml:0) kind=rml ;;
         export-csv:1 | import-csv:1) kind=map ;;
         import-csv:2) kind=csv ;;
         build:1) kind=any ;;
@@ -61,6 +67,7 @@ _tavro_tlx()
     case $kind in
         tlx) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.[tT][lL][xX]' -- "$cur")) ;;
         mdb) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.mdb' -- "$cur")) ;;
+        rml) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.[rR][mM][lL]' -- "$cur")) ;;
         csv) COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.[cC][sS][vV]' -- "$cur")) ;;
         any) COMPREPLY=($(compgen -f -- "$cur")) ;;
     esac

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from build/ (after scripts/setup.sh), installs it with apt-get as a
-# user would, runs `tavro-tlx --help` and an offscreen start of `tavro` from the installed
+# user would, runs `tavro-tlx --help`, `tavro-tlx show-rml` on an Access project file (through
+# the installed helper program) and an offscreen start of `tavro` from the installed
 # files, and removes the package again. Needs root (or sudo) for apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ deb=$(ls -t build/tavro_*.deb | head -n 1)
 echo "Package: $deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsqlite3-0; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libmdb3; do
     grep -q "\b$needed\b" <<<"$depends" || { echo "the package does not depend on $needed" >&2; exit 1; }
 done
 
@@ -31,6 +32,10 @@ trap 'remove; rm -rf "$home"' EXIT
 /usr/bin/tavro-tlx --help >"$home/help.txt"
 grep -q '^Usage: tavro-tlx' "$home/help.txt"
 cp tests/golden/rf-ip-maps/expected.tlx "$home/maps.tlx"
+# An Access project file, read by the installed helper program.
+[ -x /usr/libexec/tavro/tavro-jet-reader ]
+/usr/bin/tavro-tlx show-rml tests/data/legacy-rml/gen38.rml >"$home/project.txt"
+grep -qx '\[1 0 255\] 12 Mapped RF Channels' "$home/project.txt"
 mkdir -m 700 "$home/runtime"
 (cd "$home" && env -u TAVRO_APP_DIR HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
     XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen TAVRO_QUIT_AFTER_START_UP=1 \

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config
           qt6-base-dev libgl-dev libsqlitecpp-dev libsqlite3-dev libcsv-dev
           libgtest-dev libbenchmark-dev
+          libmdb3 mdbtools-dev
           clang libclang-rt-14-dev
           xvfb xauth fonts-dejavu-core
           desktop-file-utils appstream groff-base)

@@ -2,6 +2,8 @@
 
 #include "channelmap/MapCsv.h"
 #include "channelmap/MapEditing.h"
+#include "configlist/ProjectToList.h"
+#include "installer/ProjectReader.h"
 #include "shell/Session.h"
 #include "shell/StartUp.h"
 #include "store/Db.h"
@@ -16,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -62,12 +65,22 @@ const char* const kUsage =
     "                          changed fields of a channel, Wi-Fi zone or Setup Menu entry (a key\n"
     "                          or the bytes of a Setup Menu entry only as \"... changed\"); nothing\n"
     "                          when equal\n"
+    "  show-rml FILE [--json]  show what a project file (.rml, an Access or SQLite database of\n"
+    "                          an older tool) holds, in the words of show: its RF channel map and\n"
+    "                          its Installer Menu profile as Open and \">>\" would put them into\n"
+    "                          the configuration list\n"
+    "  import-rml FILE LIST_DB [--zone N]\n"
+    "                          copy the RF channel map (when it has channels) and the Installer\n"
+    "                          Menu profile (when it has values; for zone N, 0 to 8, default 0)\n"
+    "                          of a project file into a configuration list database, as Open\n"
+    "                          then \">>\" would; all or nothing\n"
     "\n"
     "Options:\n"
-    "  --app-dir DIR           the folder that holds defaults.mdb (and empty.mdb for show and\n"
-    "                          diff; default: $TAVRO_APP_DIR when set, otherwise the folder of\n"
-    "                          this program when the databases lie there, else the installed\n"
-    "                          data folder ../share/tavro beside it)\n"
+    "  --app-dir DIR           the folder that holds defaults.mdb (and empty.mdb for show,\n"
+    "                          diff, show-rml and import-rml; default: $TAVRO_APP_DIR when\n"
+    "                          set, otherwise the folder of this program when the databases lie\n"
+    "                          there, else the installed data folder ../share/tavro beside it)\n"
+
     "  --help                  show this help\n"
     "\n"
     "Exit status: 0 done; 1 a file the checks reject (a TLX file, a CSV file with faults), a\n"
@@ -103,6 +116,7 @@ struct Command {
     bool help = false;
     bool json = false;     // show, diff: --json
     bool showKeys = false; // show: --show-keys
+    int zone = 0;          // import-rml: --zone
     QString error;
 };
 
@@ -124,7 +138,8 @@ Command parse(const QStringList& args, const QString& programDir)
     c.programDir = programDir;
     // Options of one command only; any other command refuses them as unknown.
     const QString command = commandName(args);
-    const bool takesJson = command == QLatin1String("show") || command == QLatin1String("diff");
+    const bool takesJson = command == QLatin1String("show") || command == QLatin1String("diff") ||
+                           command == QLatin1String("show-rml");
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -133,6 +148,15 @@ Command parse(const QStringList& args, const QString& programDir)
             c.json = true;
         } else if (a == QLatin1String("--show-keys") && command == QLatin1String("show")) {
             c.showKeys = true;
+        } else if (a == QLatin1String("--zone") && command == QLatin1String("import-rml")) {
+            bool number = false;
+            const int zone = i + 1 < args.size() ? args[i + 1].toInt(&number) : 0;
+            if (!number || zone < 0 || zone > 8) {
+                c.error = QStringLiteral("--zone needs a zone from 0 to 8");
+                return c;
+            }
+            c.zone = zone;
+            ++i;
         } else if (a == QLatin1String("--app-dir")) {
             if (++i >= args.size()) {
                 c.error = QStringLiteral("--app-dir needs a folder");
@@ -153,7 +177,8 @@ Command parse(const QStringList& args, const QString& programDir)
     if (c.help)
         return c;
     static const QMap<QString, int> operandCounts{{"list", 1}, {"build", 2},      {"import", 2},     {"dump", 1},
-                                                  {"show", 1}, {"diff", 2},       {"export-csv", 2}, {"import-csv", 3}};
+                                                  {"show", 1}, {"diff", 2},       {"export-csv", 2}, {"import-csv", 3},
+                                                  {"show-rml", 1}, {"import-rml", 2}};
     static const QMap<QString, QString> csvOperands{{"export-csv", "a TLX file and rf or ip"},
                                                     {"import-csv", "a list database, rf or ip, and a CSV file"}};
     if (c.name.isEmpty())
@@ -232,6 +257,7 @@ public:
         : c_(c), out_(out), err_(err), prompter_(err),
           session_(c.appDir ? AppPaths::inFolder(*c.appDir) : AppPaths::forProgram(c.programDir), prompter_, clock_)
     {
+        session_.jetReader.program = Jet_Reader_Program(c.programDir);
     }
 
     int run()
@@ -251,10 +277,14 @@ public:
                 return show();
             if (c_.name == QLatin1String("diff"))
                 return diff();
+            if (c_.name == QLatin1String("show-rml"))
+                return showRml();
+            if (c_.name == QLatin1String("import-rml"))
+                return importRml();
             return dump();
         } catch (const SQLite::Exception& e) {
             const bool onList = c_.name == QLatin1String("build") || c_.name == QLatin1String("import") ||
-                                c_.name == QLatin1String("import-csv");
+                                c_.name == QLatin1String("import-csv") || c_.name == QLatin1String("import-rml");
             return usage(QStringLiteral("a database could not be read or written: ") +
                          db::errorText(e, onList ? session_.paths.list : QString()));
         }
@@ -369,17 +399,7 @@ private:
             return usage(why);
         if (const int status = open(c_.operands[0]))
             return status;
-        const std::vector<ItemWords> words = TLX_File_Words(session_, c_.showKeys);
-        if (c_.json) {
-            QJsonArray items;
-            for (const ItemWords& w : words)
-                items.append(Item_Words_Json(w));
-            out_ << QJsonDocument(QJsonObject{{"file", c_.operands[0]}, {"items", items}}).toJson(QJsonDocument::Indented);
-        } else {
-            for (const ItemWords& w : words)
-                out_ << Item_Words_Text(w);
-        }
-        return kExitOk;
+        return printWords(session_, c_.operands[0]);
     }
 
     int diff()
@@ -407,6 +427,91 @@ private:
             out_ << d.text;
         }
         return kExitDiffer;
+    }
+
+    // The words of a list's items, as show prints them.
+    int printWords(Session& s, const QString& file)
+    {
+        const std::vector<ItemWords> words = TLX_File_Words(s, c_.showKeys);
+        if (c_.json) {
+            QJsonArray items;
+            for (const ItemWords& w : words)
+                items.append(Item_Words_Json(w));
+            out_ << QJsonDocument(QJsonObject{{"file", file}, {"items", items}}).toJson(QJsonDocument::Indented);
+        } else {
+            for (const ItemWords& w : words)
+                out_ << Item_Words_Text(w);
+        }
+        return kExitOk;
+    }
+
+    // Exit status and message of a project that could not go into a list; the reasons the
+    // program gives in a box have been written already.
+    int projectRefused(const ProjectToListResult& r, const QString& list)
+    {
+        if (r.status == ProjectToListResult::Unreadable)
+            return usage(r.error);
+        return fail(kExitFailed, list.isEmpty() ? QStringLiteral("tavro-tlx: nothing is shown.")
+                                                : QStringLiteral("tavro-tlx: nothing was imported; %1 is left as it was.")
+                                                      .arg(QDir::toNativeSeparators(list)));
+    }
+
+    int showRml()
+    {
+        if (const QString why = wordsProblem(session_); !why.isEmpty())
+            return usage(why);
+        // The delivered list gives the empty list's tables.
+        if (const QString why = databaseProblem(session_.paths.listTemplate, {"RF_Channel_Map", "IP_Channel_Map",
+                                                                               "Installer_Menu", "Bonus_Menu", "Setup_Menu",
+                                                                               "WiFi_Zones"});
+            !why.isEmpty())
+            return usage(why);
+        // Into an empty list of its own, then written and read back as a TLX file, so that the
+        // words are those show prints for the file an installer would build.
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            return usage(QStringLiteral("no temporary folder could be made (%1)").arg(folder.errorString()));
+        Session s = session_;
+        s.paths.list = folder.filePath(QStringLiteral("list.mdb"));
+        {
+            SQLite::Database from = db::openRead(session_.paths.listTemplate);
+            SQLite::Database list(db::utf8(s.paths.list), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Backup(list, from).executeStep();
+            for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"})
+                list.exec(std::string("DELETE FROM ") + t);
+        }
+        const ProjectToListResult r = Project_File_To_List(s, c_.operands[0], 0);
+        if (r.status != ProjectToListResult::Done)
+            return projectRefused(r, {});
+        if (!r.map && !r.profile)
+            return printWords(s, c_.operands[0]); // nothing to show
+        s.list.List_Has_Items = true;
+        const TlxBuild b = Build_TLX_Image(s);
+        if (!b.ok())
+            return fail(kExitFailed, b.error);
+        const QString image = folder.filePath(QStringLiteral("project.tlx"));
+        if (const QString why = Write_TLX_File(b.image.bytes, image); !why.isEmpty())
+            return fail(kExitFailed, why);
+        const TlxOpen o = Open_TLX_File(s, image);
+        if (o.status == TlxOpen::Unreadable || o.status == TlxOpen::Rejected)
+            return fail(kExitFailed, o.report.title + QStringLiteral(": ") + o.report.text);
+        return printWords(s, c_.operands[0]);
+    }
+
+    int importRml()
+    {
+        session_.paths.list = QFileInfo(c_.operands[1]).absoluteFilePath();
+        if (const int status = claimFolder(session_.paths.list))
+            return status;
+        for (const QString& why : {referenceProblem(session_), listProblem(session_),
+                                   databaseProblem(session_.paths.empty, {"Install", "Bonus", "RF_Channel_Map"})}) {
+            if (!why.isEmpty())
+                return usage(why);
+        }
+        const ProjectToListResult r = Project_File_To_List(session_, c_.operands[0], c_.zone);
+        if (r.status != ProjectToListResult::Done)
+            return projectRefused(r, c_.operands[1]);
+        return kExitOk;
     }
 
     // The map an operand names: "rf" or "ip" (checked when the command was read).

@@ -167,6 +167,15 @@ std::optional<PacketRow> buildInstallRow(const Session& s, QString& error)
     return row;
 }
 
+// The bonus category that holds the server's port and domain name.
+constexpr int kServerNameCategory = 8;
+
+const QString kServerNameMissing =
+    QStringLiteral("The Vantix server is given by its domain name, but \"Vantix IP Domain Name\" holds no name. "
+                   "Type the server's name into \"Vantix IP Domain Name\" on the Vantix page (#119 Data Channel "
+                   "\"IP Domain Name\"), or choose \"IP Address\" there and type the server's address. "
+                   "The profile was not moved.");
+
 std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
 {
     PacketRow row;
@@ -192,6 +201,11 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
         tokens.clear();
     };
 
+    // While the server is given by name, its record must carry one: the box's placeholder
+    // (or no name) would become the server name of every TV.
+    bool serverRecord = false;
+    bool serverNamed = false;
+
     SQLite::Database work = db::openRead(s.paths.working);
     SQLite::Statement q(work, "SELECT CategoryID, CateNum, CateVal, CateTxt, ValidCategory FROM Bonus "
                               "ORDER BY CategoryID, CateNum");
@@ -206,6 +220,8 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
             category = c;
             takesPart = !q.getColumn(4).isNull() && q.getColumn(4).getInt() != 0;
         }
+        if (c == kServerNameCategory && domainMode && takesPart)
+            serverRecord = true;
         if (!takesPart || q.getColumn(2).isNull())
             continue;
         const int value = q.getColumn(2).getInt();
@@ -213,9 +229,11 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
         const QString what = QStringLiteral("The bonus value (%1, %2)").arg(c).arg(k);
         if (c == 2 && domainMode)
             continue;
-        if (c == 8 && !domainMode)
+        if (c == kServerNameCategory && !domainMode)
             continue;
         if (const int textAt = Bonus_Text_Position(c); textAt && k >= textAt) {
+            if (c == kServerNameCategory && !text.isEmpty() && text != kDomainPlaceholder)
+                serverNamed = true;
             if (text.isEmpty())
                 continue;
             QString problem = c == 8 ? Domain_Name_Problem(text) : Latin1_Problem(text, what);
@@ -234,6 +252,8 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
     }
     if (category != -1)
         endCategory();
+    if (error.isEmpty() && serverRecord && !serverNamed)
+        error = kServerNameMissing;
     if (!error.isEmpty())
         return std::nullopt;
     row.length = tlx::Data_Length(row.id.type, total);
@@ -257,6 +277,8 @@ std::optional<PacketRow> buildWiFiRow(const Session& s, QString& error)
         const int security = q.getColumn(2).isNull() ? 0 : q.getColumn(2).getInt();
         const QString key = security != 0 ? db::text(q.getColumn(3)) : QString();
         error = WiFi_Entry_Problem(zone, ssid, security, key);
+        if (error.isEmpty())
+            error = WiFi_Key_Problem(zone, security, key);
         if (!error.isEmpty()) {
             error += QStringLiteral(" The profile was not moved.");
             return std::nullopt;

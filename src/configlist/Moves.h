@@ -7,8 +7,10 @@
 //
 // Input that cannot become a TLX packet (a list row whose Data is not what its type needs,
 // an SSID and key too long for their entry, a value that does not fit a byte) stops the
-// move before anything changes; the user is told why, and the result carries the same
-// text. Refreshing the windows' lists and labels and flashing what changed is the window's.
+// move before anything changes; so does a profile a TV would take wrongly (a Wi-Fi key
+// that does not fit its security type, a server given by domain name without a name). The
+// user is told why, and the result carries the same text. Refreshing the windows' lists
+// and labels and flashing what changed is the window's.
 #include "shell/Session.h"
 
 #include <QString>

@@ -48,4 +48,12 @@ int Displayed_Volume(int position)
     return (position * 200 + 63) / 126;
 }
 
+std::optional<int> Volume_Above_Maximum(int volume, int maximum)
+{
+    constexpr int kTop = 63;
+    if (volume < 0 || volume > kTop || maximum < 0 || maximum > kTop || volume <= maximum)
+        return std::nullopt;
+    return maximum;
+}
+
 } // namespace tavro

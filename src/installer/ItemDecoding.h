@@ -3,6 +3,7 @@
 // option it switches on, and the numbers packed items show.
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tavro {
@@ -26,5 +27,10 @@ int IR_Bed_Count(int mode);
 // The volume the TV displays for a 0..63 volume slider position: position x 100 / 63,
 // rounded to the nearest whole number.
 int Displayed_Volume(int position);
+
+// The maximum volume (#9) that a start volume (#7) or minimum volume (#8) lies above: the TV
+// takes the maximum instead, without a word. Nothing while the volume is at most the maximum,
+// and for a value beyond the 0..63 sliders ("Use Last Volume", #7 at 255, among them).
+std::optional<int> Volume_Above_Maximum(int volume, int maximum);
 
 } // namespace tavro

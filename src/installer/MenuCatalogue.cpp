@@ -126,6 +126,10 @@ Control textBox(const char* name, const char* initial, int maxLength, const char
     return c;
 }
 
+// The port and program-number boxes take one digit more than 65535 has, so that a number
+// above the limit is typed and refused with its message rather than cut off silently.
+constexpr int kTwoByteBoxLength = 6;
+
 // An array of labels, text boxes or combos with these members.
 Control array(Control c, std::vector<Member> members)
 {
@@ -172,7 +176,8 @@ Control octets(const char* name)
                      part(2, "0", "Enter 3rd Octet (0 - 255)"), part(3, "0", "Enter 4th Octet (0 - 255)")});
 }
 
-// The volume sliders 0..63 with their end labels and the displayed-volume label.
+// The volume sliders 0..63 with their end labels and the displayed-volume label. Only the
+// start volume's converted label explains itself by a tooltip.
 std::vector<Control> volumeSlider(const char* sliderName, const char* prefix)
 {
     const QString p = txt(prefix);
@@ -183,7 +188,8 @@ std::vector<Control> volumeSlider(const char* sliderName, const char* prefix)
     };
     return {slider(sliderName, 0, 63, 1, 5, 1), lbl("Min", "0"), lbl("Max", "63"),
             lbl("Displayed", "Displayed Volume Setting"),
-            lbl("Converted", "", "The value shown is the converted value that will be displayed")};
+            lbl("Converted", "",
+                p == QLatin1String("lblStVol") ? "The value shown is the converted value that will be displayed" : "")};
 }
 
 // A panel volume slider 0..100.
@@ -593,10 +599,10 @@ std::vector<BonusFrame> buildBonusFrames()
     add(6, "Vantix IP Address", "Vantix IP Address", Page::Vantix,
         {octets("txtVantixIPaddr"), dots("lblVantixIPdot", nullptr, 3)});
     add(7, "Vantix Port #", "Vantix Port #", Page::Vantix,
-        {textBox("txtVantixPortNum", "0", 5, "Enter the IP port number (0 - 65535)")});
+        {textBox("txtVantixPortNum", "0", kTwoByteBoxLength, "Enter the IP port number (0 - 65535)")});
     add(8, "Start IP Channel", "Start IP Channel", Page::Tuning,
-        {octets("txtSTIPaddr"), textBox("txtSTPortAddr", "0", 5, "Enter the Port Address (0 - 65535)"),
-         textBox("txtSTProgNum", "1", 5, "Enter the Program Number of the content in the Transport Stream (0 - 65535)"),
+        {octets("txtSTIPaddr"), textBox("txtSTPortAddr", "0", kTwoByteBoxLength, "Enter the Port Address (0 - 65535)"),
+         textBox("txtSTProgNum", "1", kTwoByteBoxLength, "Enter the Program Number of the content in the Transport Stream (0 - 65535)"),
          combo("cboSTIPType", positions({"UDP", "RTP"}), "Select the IP Broadcast type"),
          array(label("lblSTIPChannel", ""), {part(0, "Multicast IP Address"), part(1, "."), part(2, "."), part(3, "."),
                                              part(4, "Port"), part(5, "Program Number"), part(6, "IP Type")}),

@@ -1,5 +1,7 @@
 #include "installer/ProfileText.h"
 
+#include "installer/MenuCatalogue.h"
+
 namespace tavro {
 
 QString Latin1_Problem(const QString& text, const QString& what)
@@ -50,6 +52,61 @@ QString WiFi_Entry_Problem(int zone, const QString& ssid, int security, const QS
     if (problem.isEmpty() && security != 0)
         problem = Latin1_Problem(key, QStringLiteral("The security key of %1").arg(zoneName));
     return problem;
+}
+
+namespace {
+
+bool isHex(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+constexpr int kWep = 1;
+constexpr int kLastWpa = 6;
+
+// The security type as the zone's security combo names it ("WPA2-PSK(AES)").
+QString securityName(int security)
+{
+    if (const im::Control* c = im::Find_Control(QStringLiteral("cboSecType")))
+        for (const im::Entry& e : c->entries)
+            if (e.data == security)
+                return e.text;
+    return QString::number(security);
+}
+
+} // namespace
+
+QString WiFi_Key_Rule(int security)
+{
+    if (security == kWep)
+        return QStringLiteral("A WEP key is 5 or 13 characters, or 10 or 26 hexadecimal digits.");
+    if (security > kWep && security <= kLastWpa)
+        return QStringLiteral("A WPA or WPA2 key is a pass phrase of 8 to 63 characters, or 64 hexadecimal digits.");
+    return {};
+}
+
+bool WiFi_Key_Fits(int security, const QString& key)
+{
+    const qsizetype n = key.size();
+    if (security == kWep)
+        return n == 5 || n == 13 || ((n == 10 || n == 26) && isHex(key));
+    if (security > kWep && security <= kLastWpa)
+        return (n >= 8 && n <= 63) || (n == 64 && isHex(key));
+    return true;
+}
+
+QString WiFi_Key_Problem(int zone, int security, const QString& key)
+{
+    if (WiFi_Key_Fits(security, key))
+        return {};
+    return QStringLiteral("The security key of Wi-Fi zone %1 does not fit its security type %2. %3")
+        .arg(zone)
+        .arg(securityName(security), WiFi_Key_Rule(security));
 }
 
 } // namespace tavro

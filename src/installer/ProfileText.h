@@ -24,4 +24,17 @@ QString Domain_Name_Problem(const QString& name);
 // A Wi-Fi zone's SSID and key (the key only counts when `security` is not 0).
 QString WiFi_Entry_Problem(int zone, const QString& ssid, int security, const QString& key);
 
+// What a security key of type `security` must be, as one sentence: WEP (1) 5 or 13
+// characters or 10 or 26 hexadecimal digits; the WPA and WPA2 types (2 to 6) a pass phrase of
+// 8 to 63 characters or 64 hexadecimal digits. Empty for "None" (0) and codes without a rule.
+QString WiFi_Key_Rule(int security);
+
+// Whether `key` is one its security type can use (an empty key never is); any key fits
+// "None" and the codes without a rule.
+bool WiFi_Key_Fits(int security, const QString& key);
+
+// Why Wi-Fi zone `zone`'s key does not fit its type, naming the zone and the rule; empty
+// when it fits.
+QString WiFi_Key_Problem(int zone, int security, const QString& key);
+
 } // namespace tavro

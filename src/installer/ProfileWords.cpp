@@ -653,6 +653,16 @@ QString itemMeaning(const Profile& p, const MenuRow& r)
     return QString::number(v);
 }
 
+// A start volume (#7) or minimum volume (#8) above the maximum volume (#9), which the TV
+// takes instead: " (above the maximum 16)".
+QString volumeLimitWords(const Profile& p, int n)
+{
+    if ((n != 7 && n != 8) || !p.active(9))
+        return {};
+    const std::optional<int> maximum = Volume_Above_Maximum(p.value(n), p.value(9));
+    return maximum ? QStringLiteral(" (above the maximum %1)").arg(*maximum) : QString();
+}
+
 // A starting aux source that an active Remote Jack Pack takes over gives way while the
 // profile is loaded, and the window stores the new one: "Component 1", or "RGB 2" where the
 // chassis hides "Component 1".
@@ -1027,7 +1037,7 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
     rjpTakesAuxSource(p);
     for (const MenuRow& r : p.items)
         if (p.active(r.MenuNum))
-            p.meanings[r.MenuNum] = itemMeaning(p, r);
+            p.meanings[r.MenuNum] = itemMeaning(p, r) + volumeLimitWords(p, r.MenuNum);
 
     ProfileWords out;
     out.registered = p.registered;

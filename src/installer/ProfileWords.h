@@ -2,9 +2,9 @@
 // A profile in words: for every menu item a chassis has and every bonus frame, the text the
 // Installer Menu window shows for the stored value, and whether the window marks it as
 // differing from the chassis default. The command-line tool and the File Manager describe
-// TLX profile packets with it; the window's loader takes its texts (Index entries, chassis
-// captions, entries left after a chassis' removals, the words of #4, #119 and #121) from the
-// functions below, so that the window and the words cannot tell a value differently.
+// TLX profile packets with it; the window's loader takes its texts (chassis captions, entries
+// left after a chassis' removals, the words of #4, #119 and #121) from the functions below,
+// so that the window and the words cannot tell a value differently.
 //
 // Line format, `<label>: <meaning>` and " *" when the value differs:
 //   option group      the caption of the option switched on ("TV always ON"); a member under a
@@ -14,7 +14,9 @@
 //   combo, list       the entry shown ("2.5 seconds"); none "no entry (value 37)", for the
 //                     start channel and minor number "no entry (channel 300)", "(minor 1300)"
 //   slider            the position ("40"); the volume sliders #7, #8, #9 with the volume the
-//                     TV displays ("32 (51 %)"); #7 at 255 "Use Last Volume", #120 at 0
+//                     TV displays ("32 (51 %)"), and for #7 and #8 above the maximum #9
+//                     " (above the maximum 16)" ("20 (32 %) (above the maximum 16)"); #7 at
+//                     255 "Use Last Volume", #120 at 0
 //                     "Disabled"; a position beyond the slider "out of range (value 100)"
 //   check-box group   the captions of the checked boxes the chassis shows, in member order,
 //                     joined by ", "; "none checked" when none is
@@ -41,7 +43,7 @@ namespace tavro {
 // One line of a profile in words: "<label>: <meaning>", followed by " *" when `differs`.
 struct WordsLine {
     QString id;            // what the line is about, the same in every file: "#4" for item 4, "bonus 3" for bonus frame 3
-    QString label;         // "#4 <Index text as the window shows it for this chassis>", or the bonus frame's title as the window shows it
+    QString label;         // "#4 <Index text>" (Index_Text), or the bonus frame's title as the window shows it
     QString meaning;       // the words of the stored value, as the window shows them
     bool differs = false;  // the window would mark the value as differing from the chassis default
 };
@@ -68,12 +70,14 @@ QString Words_Line_Text(const WordsLine& line);
 ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version, QByteArrayView profile,
                                      std::optional<QByteArrayView> bonusRecords = std::nullopt);
 
-// ---- texts the Installer Menu window shows, shared by its loader and the words ----
-
-// The text of the Index entry txtIndex(item) for the item's frame caption: the catalogue's
-// Index wording while the caption is the built-in title, else the chassis' caption in plain
-// form; without a caption the catalogue's Index wording.
+// The name the words give an item for its frame caption: the catalogue's Index wording while
+// the caption is the built-in title, else the chassis' caption in plain form (as the window's
+// Index entry shows it); without a caption the catalogue's Index wording. The words keep the
+// Index wording where the window's entry shows the built-in frame title, so that what
+// `show` and `diff` print stays the same from release to release.
 QString Index_Text(int item, const std::optional<QString>& caption);
+
+// ---- texts the Installer Menu window shows, shared by its loader and the words ----
 
 // Piece `position` of a chassis' comma-separated OptCaption: the caption it gives member
 // (or entry) `position`; empty when it gives none, and the built-in one stays.

@@ -1,12 +1,14 @@
 #include "installer/ProjectFile.h"
 
 #include "installer/ChassisTemplates.h"
+#include "installer/ProjectReader.h"
+#include "installer/WorkingProfile.h"
 #include "installer/WorkingStore.h"
 #include "shell/FileFolders.h"
 #include "store/Db.h"
-#include "installer/WorkingProfile.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -27,7 +29,8 @@ SQLite::Database openProject(const Session& s)
 {
     std::optional<SQLite::Database> db;
     try {
-        db.emplace(db::openUntrusted(s.project.Project_Path));
+        db.emplace(db::openUntrusted(s.project.Project_Readable.isEmpty() ? s.project.Project_Path
+                                                                          : s.project.Project_Readable));
     } catch (const SQLite::Exception&) {
         throw ProjectProblem{QStringLiteral("the file is not a database")};
     }
@@ -109,6 +112,9 @@ std::vector<ProjectItem> readProjectItems(SQLite::Database& project)
     const QString table = projectTable(project, QStringLiteral("Install"), {"MenuNum", "InsVal", "Iactive"});
     SQLite::Statement q(project, "SELECT MenuNum, InsVal, Iactive FROM " + db::quoteIdent(table) + " ORDER BY MenuNum, rowid");
     while (q.executeStep()) {
+        // Rows pair with the working items by MenuNum order: a row without a number has no place.
+        if (q.getColumn(0).isNull())
+            throw ProjectProblem{QStringLiteral("its table \"Install\" has a row without a MenuNum")};
         const QString what = QStringLiteral("its Installer Menu item #%1").arg(db::text(q.getColumn(0)));
         const SQLite::Column v = q.getColumn(1);
         std::optional<int> value;
@@ -288,52 +294,72 @@ ProjectOpenResult Open_RML_File(Session& s, const QString& path)
 {
     ProjectOpenResult result;
     result.chosen = true;
-    const ProjectState before = s.project;
-    s.project.Project_Path = path;
-    s.project.Project_Title = QFileInfo(path).fileName();
-    s.project.Project_Current = true;
-
-    // Whatever the file changed of the profile is kept beside the working database.
+    // Whatever the file changed of the profile (or put back) is kept beside the working database.
     struct KeepState {
         const Session& s;
         ~KeepState() { Keep_Profile_State(s); }
     } keepState{s};
-
-    QString consequence = QStringLiteral("Nothing was imported.");
-    QString problem = Open_Copy_Channels(s);
-    const bool changed = problem.isEmpty();
-    if (changed) {
-        Reset_Bonus_Values(s);
-        Clear_WiFi_Zones(s);
-        consequence = QStringLiteral("Its RF channel map was imported, but not its Installer Menu values; the bonus "
-                                     "values and Wi-Fi zones were cleared.");
-        problem = Open_Copy_Raw(s);
-    }
-    if (problem.isEmpty() && s.project.Has_Profile)
-        problem = Open_Copy_Install(s);
+    const QString name = QFileInfo(path).fileName();
+    const ReadableProject readable = Readable_Project_File(path, s.jetReader);
+    QString problem = readable.problem;
     if (problem.isEmpty()) {
-        result.complete = true;
-        return result;
+        // All or nothing: the working store and the run-wide values come back as they were when
+        // any step fails, so a file is either imported whole or not at all.
+        const StoreState store = s.store;
+        const ProjectState project = s.project;
+        const ProfileState profile = s.profile;
+        std::optional<db::Snapshot> before;
+        try {
+            before.emplace(s.paths.working);
+        } catch (const SQLite::Exception& e) {
+            problem = QStringLiteral("the working database could not be kept aside first (%1)").arg(QString::fromUtf8(e.what()));
+        }
+        if (before) {
+            s.project.Project_Path = path;
+            s.project.Project_Title = name;
+            s.project.Project_Current = true;
+            s.project.Project_Readable = readable.path;
+            problem = Open_Copy_Channels(s);
+            if (problem.isEmpty()) {
+                problem = runStep([&] {
+                    Reset_Bonus_Values(s);
+                    Clear_WiFi_Zones(s);
+                });
+            }
+            if (problem.isEmpty())
+                problem = Open_Copy_Raw(s);
+            if (problem.isEmpty() && s.project.Has_Profile)
+                problem = Open_Copy_Install(s);
+            s.project.Project_Readable.clear();
+            if (problem.isEmpty()) {
+                result.complete = true;
+                return result;
+            }
+            s.store = store;
+            s.project = project;
+            s.profile = profile;
+            if (const QString why = runStep([&] { before->restore(); }); !why.isEmpty()) {
+                result.error = QStringLiteral("\"%1\" could not be read as a TAVRO Configuration File: %2.\r\nPutting "
+                                              "the working channel maps and profile back as they were failed too (%3); "
+                                              "start a New project before going on.")
+                                   .arg(name, problem, why);
+                s.project.Project_Title.clear();
+                s.project.Project_Current = false;
+                s.ui->message(result.error, kAppTitle, Buttons::Ok, Icon::Warning);
+                return result;
+            }
+        }
     }
-
-    const QString name = s.project.Project_Title;
-    if (!changed) {
-        // The working store is as it was: so are the labels.
-        s.project.Project_Path = before.Project_Path;
-        s.project.Project_Title = before.Project_Title;
-        s.project.Project_Current = before.Project_Current;
-    } else {
-        s.project.Project_Title.clear();
-        s.project.Project_Current = false;
-    }
-    result.error = QStringLiteral("\"%1\" could not be read as a TAVRO Configuration File: %2.\r\n%3").arg(name, problem, consequence);
+    result.error = QStringLiteral("\"%1\" could not be read as a TAVRO Configuration File: %2.\r\nNothing was imported.")
+                       .arg(name, problem);
     s.ui->message(result.error, kAppTitle, Buttons::Ok, Icon::Warning);
     return result;
 }
 
 ProjectOpenResult Open_RML(Session& s)
 {
-    const QString path = s.ui->openFileName(QStringLiteral("Open"), Dialog_Folder(s, FileKind::Project), kProjectFileFilter);
+    const QString path = s.ui->openFileName(QStringLiteral("Open Project File"), Dialog_Folder(s, FileKind::Project),
+                                            kProjectFileFilter + QStringLiteral(";;All Files (*)"));
     if (path.isEmpty())
         return {};
     Remember_Folder(s, FileKind::Project, path);

@@ -31,7 +31,9 @@ std::optional<WiFiZoneRow> Find_WiFi_Zone(Session& s, int zone)
 
 QString Store_WiFi_Zone(Session& s, const WiFiZoneRow& row)
 {
-    const QString problem = WiFi_Entry_Problem(row.WiFiZone, row.SSID, row.Security, row.Key);
+    QString problem = WiFi_Entry_Problem(row.WiFiZone, row.SSID, row.Security, row.Key);
+    if (problem.isEmpty() && row.Security != 0 && row.Key.isEmpty())
+        problem = QStringLiteral("Wi-Fi zone %1 is secured and needs its security key.").arg(row.WiFiZone);
     if (!problem.isEmpty())
         return problem;
     {

@@ -37,6 +37,17 @@ struct ProjectState {
     QString Project_Title;
     bool Project_Current = true;
     bool Has_Profile = false; // the opened project carries Installer Menu values
+    // While an Open runs: the SQLite form of Project_Path that the copy steps read (the file
+    // itself, or the copy converted from an Access file).
+    QString Project_Readable;
+};
+
+// The helper program that reads Access project files, and what it may take.
+struct JetReaderSettings {
+    QString program;                   // empty: tavro-jet-reader where the programs are installed
+    int seconds = 20;                  // wall-clock and processor time
+    qint64 memoryBytes = 1024LL << 20; // address space
+    qint64 outputBytes = 256LL << 20;  // the converted copy
 };
 
 struct MapState {
@@ -104,6 +115,7 @@ struct Session {
     ShellState shell;
     StoreState store;
     ProjectState project;
+    JetReaderSettings jetReader;
     MapState maps;
     ProfileState profile;
     ListState list;

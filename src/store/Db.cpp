@@ -252,6 +252,19 @@ Attach::~Attach()
     }
 }
 
+Snapshot::Snapshot(const QString& path)
+    : path_(path), copy_(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+{
+    SQLite::Database source = openRead(path);
+    SQLite::Backup(copy_, source).executeStep();
+}
+
+void Snapshot::restore()
+{
+    SQLite::Database target = openWrite(path_);
+    SQLite::Backup(target, copy_).executeStep();
+}
+
 } // namespace tavro::db
 
 namespace tavro {

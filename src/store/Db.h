@@ -1,6 +1,7 @@
 #pragma once
 // Thin helpers over SQLiteCpp. Every operation opens the database it needs and closes it
 // before it returns; no handle outlives one operation.
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QString>
@@ -51,6 +52,19 @@ SQLite::Database openRecovering(const QString& path);
 QString journalPath(const QString& path);
 // The file has a journal with content: a write was cut off (or is under way in another program).
 bool hasJournal(const QString& path);
+
+// A database kept aside in memory, to be put back as it was: the whole file in one step,
+// for an operation that must change all or nothing of a database that several of its own
+// steps write.
+class Snapshot {
+public:
+    explicit Snapshot(const QString& path); // throws SQLite::Exception
+    void restore();                         // the file as it was when taken; throws SQLite::Exception
+
+private:
+    QString path_;
+    SQLite::Database copy_;
+};
 
 // A private copy of a database file and its journal, with the journal rolled back: the file
 // as it was last committed, for reading a file the user gave without writing it. Made only

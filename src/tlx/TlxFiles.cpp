@@ -65,7 +65,7 @@ static bool openAndReport(Session& s, const QString& path)
 
 bool Open_TLX_Dialog(Session& s)
 {
-    const QString fileName = s.ui->openFileName(QStringLiteral("Open"), Dialog_Folder(s, FileKind::TLX), kTLXFileFilter);
+    const QString fileName = s.ui->openFileName(QStringLiteral("Open TLX File"), Dialog_Folder(s, FileKind::TLX), kTLXFileFilter);
     if (fileName.isEmpty())
         return false;
     Remember_Folder(s, FileKind::TLX, fileName);

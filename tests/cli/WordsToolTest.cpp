@@ -87,6 +87,21 @@ TEST_F(WordsToolTest, ShowPrintsEachListedItemWithItsContentIndented)
     EXPECT_TRUE(run({"show", file, "--show-keys"}).out.contains(QStringLiteral("Security Key \"pass1234\"\n")));
 }
 
+// A start or minimum volume above the maximum, which the TV limits to the maximum, says so.
+TEST_F(WordsToolTest, ShowWarnsOfVolumesAboveTheMaximum)
+{
+    QStringList profile = profileText().split(QLatin1Char(' '));
+    profile[7] = QStringLiteral("20");
+    profile[8] = QStringLiteral("18");
+    profile[9] = QStringLiteral("16");
+    const ToolRun r = run({"show", built(QStringLiteral("hotel"), QStringLiteral("News"), wifiText(), profile.join(' '))});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\n  #7 Start Volume: 20 (32 %) (above the maximum 16) *\n"
+                                              "  #8 Minimum Volume: 18 (29 %) (above the maximum 16) *\n"
+                                              "  #9 Maximum Volume: 16 (25 %) *\n")))
+        << r.out.toStdString();
+}
+
 TEST_F(WordsToolTest, ShowAsJsonForScripts)
 {
     const QString file = built(QStringLiteral("hotel"));

@@ -10,6 +10,7 @@
 #include "kit/ui/TextView.h"
 #include "format/WiFiEntries.h"
 #include "shell/ui/Shell.h"
+#include "cli/ToolRun.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "tlx/TlxTestData.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -489,6 +491,42 @@ TEST_F(FileManagerTest, ClearEmptiesBothListsAndLeavesThemSaved)
     EXPECT_FALSE(get<QPushButton>("cmdClear_List")->isEnabled());
 }
 
+// An installer's way with an old project: Open, ">>" for the maps and the profile, Save. The
+// command-line tool's import-rml then build writes the same bytes.
+TEST_F(FileManagerTest, AnAccessProjectOpenedMovedAndSavedIsWhatImportRmlAndBuildWrite)
+{
+    for (const char* name : {"gen37.rml", "gen38.rml"}) {
+        SCOPED_TRACE(name);
+        const QString project = QStringLiteral(TAVRO_LEGACY_RML_DIR "/") + QLatin1String(name);
+        // The tool's list lies outside the application folder, which the running program holds.
+        const QTemporaryDir elsewhere;
+        const QString listCopy = elsewhere.filePath(QStringLiteral("list.mdb"));
+        QFile::copy(s().paths.list, listCopy);
+        QFile::setPermissions(listCopy, QFile::ReadOwner | QFile::WriteOwner);
+
+        app.prompter().files = {project};
+        trigger(w, "MnuOpen");
+        ASSERT_TRUE(app.prompter().shown.empty()) << app.prompter().shown[0].text.toStdString();
+        click("cmdChannel_Map_RT_Arrows");
+        click("cmdInstall_RT_Arrows");
+        ASSERT_EQ(texts("lvwConfigList").size(), 2);
+        const QString saved = QDir(app.dir()).filePath(QStringLiteral("window-%1.tlx").arg(QLatin1String(name)));
+        app.prompter().files = {saved};
+        click("cmdSave_List");
+        ASSERT_TRUE(app.prompter().shown.empty()) << app.prompter().shown[0].text.toStdString();
+
+        const QString built = elsewhere.filePath(QStringLiteral("built.tlx"));
+        const QString programs = QStringLiteral(TAVRO_BUILT_DATA_DIR);
+        const tavro::test::ToolRun imported = tavro::test::runTool({"import-rml", project, listCopy}, app.dir(), programs);
+        ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+        ASSERT_EQ(tavro::test::runTool({"build", listCopy, built}, app.dir(), programs).status, 0);
+        const QByteArray bytes = readFile(saved);
+        EXPECT_GT(bytes.size(), 200);
+        EXPECT_EQ(readFile(built), bytes);
+        EXPECT_TRUE(texts("lvwConfigList").isEmpty()); // a saved list starts again empty
+    }
+}
+
 TEST_F(FileManagerTest, SaveOfAnEmptyListAsksForZeroMappedChannels)
 {
     const QString file = app.dir() + "/zero.tlx";
@@ -709,7 +747,7 @@ TEST_F(FileManagerTest, EnterPressesOpenUnlessAButtonHasTheFocus)
         const size_t before = app.prompter().fileDialogs.size();
         enter(get<QWidget>(name));
         ASSERT_EQ(app.prompter().fileDialogs.size(), before + 1);
-        EXPECT_TRUE(app.prompter().fileDialogs.back().startsWith("Open | "));
+        EXPECT_TRUE(app.prompter().fileDialogs.back().startsWith("Open TLX File | "));
     }
     // A button that has the focus takes its own Enter: ">>" moves the map, nothing is opened.
     exec(s().paths.working, "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, "
@@ -813,7 +851,9 @@ TEST_F(FileManagerTest, FileDialogsStartWhereTheUserLastWasForTheirKindOfFile)
     EXPECT_EQ(folderOf(1), tlxFolder);
     // The two kinds tell themselves apart.
     EXPECT_EQ(filterOf(0), "TAVRO Configuration File (*.tlx)");
-    EXPECT_EQ(filterOf(1), "TAVRO Project File (*.rml)");
+    EXPECT_EQ(filterOf(1), "TAVRO Project File (*.rml);;All Files (*)");
+    EXPECT_EQ(app.prompter().fileDialogs[0].section(" | ", 0, 0), "Open TLX File");
+    EXPECT_EQ(app.prompter().fileDialogs[1].section(" | ", 0, 0), "Open Project File");
 
     // Then where the last TLX file was opened, for opening and saving, kept in the settings;
     // project files keep their own folder.

@@ -145,7 +145,7 @@ TEST_F(MovesTest, ProfileRoundTripKeepsValuesBonusAndWiFiZones)
     for (auto [c, k, v] : {std::tuple{2, 2, 10}, {2, 3, 0}, {2, 4, 4}, {2, 5, 200}, {2, 6, 31}, {8, 1, 31}, {2, 7, 144},
                            {8, 2, 144}, {3, 1, 239}, {3, 5, 19}, {3, 6, 136}, {3, 10, 10}, {6, 3, 1}, {7, 3, -6}})
         ASSERT_TRUE(Save_Category_Value(s(), c, k, v));
-    addWiFi(s().paths.working, 1, "Guest Net", 4, "s3cret!");
+    addWiFi(s().paths.working, 1, "Guest Net", 4, "s3cret!!");
     addWiFi(s().paths.working, 2, "Lobby", 0, "left over");
     addWiFi(s().paths.working, 7, "AB", 1, "abcde");
     s().store.WiFi_Present = true;
@@ -163,7 +163,7 @@ TEST_F(MovesTest, ProfileRoundTripKeepsValuesBonusAndWiFiZones)
               "7|94|1|2|48|2 7 1 10 0 4 200 31 144 3 13 239 0 0 0 19 136 0 1 0 10 0 0 0 "
               "6 10 1 0 1 1 1 0 0 0 0 0 7 7 0 16 -6 0 0 3 13|\n");
     EXPECT_EQ(listField(s().paths.list, "SELECT DataLength || '|' || Data FROM WiFi_Zones WHERE Zone = 2"),
-              "46|1\0" "19\0Guest Net\0" "4\0s3cret!\0" "2\0" "8\0Lobby\0" "0\0" "7\0" "10\0AB\0" "1\0abcde"s);
+              "47|1\0" "20\0Guest Net\0" "4\0s3cret!!\0" "2\0" "8\0Lobby\0" "0\0" "7\0" "10\0AB\0" "1\0abcde"s);
 
     // The list row counts what the working profile counts.
     EXPECT_EQ(Count_Modified_List_Row(s(), 94, 1, 2).count, Count_Modified_Working(s()).count);
@@ -179,7 +179,7 @@ TEST_F(MovesTest, ProfileRoundTripKeepsValuesBonusAndWiFiZones)
     EXPECT_EQ(tableDump(s().paths.working, "Install"), install);
     EXPECT_EQ(tableDump(s().paths.working, "Bonus"), bonus);
     // A zone without security comes back without the key it had left over.
-    EXPECT_EQ(tableDump(s().paths.working, "WiFi"), "1|Guest Net|4|s3cret!|\n2|Lobby|0||\n7|AB|1|abcde|\n");
+    EXPECT_EQ(tableDump(s().paths.working, "WiFi"), "1|Guest Net|4|s3cret!!|\n2|Lobby|0||\n7|AB|1|abcde|\n");
     EXPECT_EQ(s().profile.ChassisID, 94);
     EXPECT_EQ(s().profile.PTCNVRAMver, 1);
     EXPECT_EQ(s().profile.Zone, 2);
@@ -212,6 +212,78 @@ TEST_F(MovesTest, DomainNameTravelsInCategory8)
               "vantix.hotel.example");
     EXPECT_EQ(scalar(s().paths.working, "SELECT CateVal FROM Bonus WHERE CategoryID = 2 AND CateNum = 6"), 1);
     EXPECT_EQ(scalar(s().paths.working, "SELECT CateVal FROM Bonus WHERE CategoryID = 2 AND CateNum = 7"), 80);
+}
+
+// While the server is given by name, ">>" moves the profile only with a name: the box's
+// placeholder or no name at all would become the server name of every TV.
+TEST_F(MovesTest, ServerGivenByNameMovesOnlyWithAName)
+{
+    struct Case {
+        const char* what;
+        bool domainMode;
+        const char* name; // CateTxt of (8, 3); nullptr: Null
+        bool moved;
+    };
+    const Case cases[] = {
+        {"the placeholder", true, "Type_DNS_Entry", false},
+        {"an empty name", true, "", false},
+        {"no name", true, nullptr, false},
+        {"a name", true, "tv.example", true},
+        {"the placeholder while the server is given by address", false, "Type_DNS_Entry", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadTemplate(s(), 131, 1);
+        s().profile.Domain_Name_Mode = c.domainMode;
+        exec(s().paths.working, std::string("UPDATE Bonus SET CateTxt = ") +
+                                    (c.name ? "'" + std::string(c.name) + "'" : std::string("NULL")) +
+                                    " WHERE CategoryID = 8 AND CateNum = 3");
+        exec(s().paths.list, "DELETE FROM Installer_Menu; DELETE FROM Bonus_Menu; DELETE FROM WiFi_Zones;");
+        app.prompter().shown.clear();
+        const MoveResult r = Profile_To_List(s());
+        EXPECT_EQ(r.moved, c.moved);
+        if (c.moved) {
+            EXPECT_TRUE(app.prompter().shown.empty());
+            continue;
+        }
+        EXPECT_EQ(r.error, "The Vantix server is given by its domain name, but \"Vantix IP Domain Name\" holds no name. "
+                           "Type the server's name into \"Vantix IP Domain Name\" on the Vantix page (#119 Data "
+                           "Channel \"IP Domain Name\"), or choose \"IP Address\" there and type the server's "
+                           "address. The profile was not moved.");
+        ASSERT_EQ(app.prompter().shown.size(), 1u);
+        EXPECT_EQ(app.prompter().shown[0].text, r.error);
+        EXPECT_EQ(app.prompter().shown[0].icon, Icon::Warning);
+        EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM Installer_Menu"), 0);
+        EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM Bonus_Menu"), 0);
+        EXPECT_FALSE(Profile_In_List(s()));
+    }
+}
+
+// ">>" refuses a Wi-Fi zone whose key does not fit its security type, naming the zone and the
+// rule; a key that a list row already holds comes back into the working profile as it is.
+TEST_F(MovesTest, WiFiKeysThatDoNotFitTheirTypeStayOutOfTheList)
+{
+    loadTemplate(s(), 94, 1);
+    addWiFi(s().paths.working, 2, "Lobby", 0, "");
+    addWiFi(s().paths.working, 5, "Guest", 1, "abc");
+    s().store.WiFi_Present = true;
+    const std::string list = tavro::test::databaseDump(s().paths.list);
+    MoveResult r = Profile_To_List(s());
+    EXPECT_FALSE(r.moved);
+    EXPECT_EQ(r.error, "The security key of Wi-Fi zone 5 does not fit its security type WEP. A WEP key is 5 or 13 "
+                       "characters, or 10 or 26 hexadecimal digits. The profile was not moved.");
+    EXPECT_EQ(tavro::test::databaseDump(s().paths.list), list);
+
+    exec(s().paths.working, "UPDATE WiFi SET Key = 'abcde' WHERE WiFiZone = 5");
+    r = Profile_To_List(s());
+    ASSERT_TRUE(r.moved) << r.error.toStdString();
+
+    // A list row from elsewhere with a short WPA key is taken back as it is.
+    exec(s().paths.list, "UPDATE WiFi_Zones SET Data = '5' || char(0) || '10' || char(0) || 'Guest' || char(0) || '4' "
+                         "|| char(0) || 'ab'");
+    Reset_All(s());
+    ASSERT_TRUE(Profile_From_List(s(), item(11, 94, 1, 0)).moved);
+    EXPECT_EQ(tableDump(s().paths.working, "WiFi"), "5|Guest|4|ab|\n");
 }
 
 TEST_F(MovesTest, SignedCategory1ValueComesBackNegativeInCategories1And5)

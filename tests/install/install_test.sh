@@ -23,6 +23,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 echo "-- what is installed"
 expected="bin/tavro
 bin/tavro-tlx
+libexec/tavro/tavro-jet-reader
 share/applications/org.example.tavro.desktop
 share/bash-completion/completions/tavro-tlx
 share/icons/hicolor/scalable/apps/tavro.svg
@@ -71,6 +72,10 @@ diff "$source/tests/golden/profile-bonus-wifi/list.txt" "$out/listed.txt" || fai
 "$prefix/bin/tavro-tlx" show lodge.tlx >"$out/shown.txt" || fail "tavro-tlx show fails installed"
 grep -q '^  #7 Start Volume: ' "$out/shown.txt" || fail "tavro-tlx show gives no menu items installed"
 "$prefix/bin/tavro-tlx" diff lodge.tlx lodge.tlx || fail "tavro-tlx diff of a file with itself is not 0"
+# An Access project file goes through the installed helper program.
+"$prefix/bin/tavro-tlx" show-rml "$source/tests/data/legacy-rml/gen38.rml" >"$out/project.txt" ||
+    fail "tavro-tlx show-rml fails installed"
+grep -q '^\[1 0 255\] 12 Mapped RF Channels$' "$out/project.txt" || fail "tavro-tlx show-rml shows no RF map installed"
 
 echo "-- bash completion"
 help=$("$prefix/bin/tavro-tlx" --help)

@@ -1,5 +1,6 @@
-// Bonus frame comparisons and the Wi-Fi zone table of the working profile.
+// Bonus frame comparisons, the Wi-Fi zone table of the working profile and the rule of its keys.
 #include "installer/BonusMarks.h"
+#include "installer/ProfileText.h"
 #include "installer/WiFiZones.h"
 #include "support/TestSupport.h"
 
@@ -147,4 +148,64 @@ TEST(WiFiZoneTable, RefusesEntriesATvCannotCarry)
     for (const Case& c : cases)
         EXPECT_EQ(!Store_WiFi_Zone(s, c.row).isEmpty(), c.refused) << c.what;
     EXPECT_EQ(scalar(s.paths.working, "SELECT count(*) FROM WiFi"), 2);
+}
+
+// A secured zone is stored only with its key: without one the row keeps its last complete
+// state. A key that does not fit its type is stored as typed.
+TEST(WiFiZoneTable, SecuredZoneKeepsItsLastCompleteStateUntilItHasAKey)
+{
+    AppFolder app;
+    Session& s = app.session();
+    ASSERT_EQ(Store_WiFi_Zone(s, {4, "Guest", 4, "passphrase"}), QString());
+    EXPECT_NE(Store_WiFi_Zone(s, {4, "Guest Wing", 1, ""}), QString());
+    EXPECT_NE(Store_WiFi_Zone(s, {6, "New", 2, ""}), QString());
+    const std::vector<WiFiZoneRow> rows = Read_WiFi_Zones(s);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].SSID, "Guest");
+    EXPECT_EQ(rows[0].Security, 4);
+    EXPECT_EQ(rows[0].Key, "passphrase");
+    EXPECT_EQ(Store_WiFi_Zone(s, {4, "Guest", 1, "ab"}), QString());
+    EXPECT_EQ(Find_WiFi_Zone(s, 4)->Key, "ab");
+}
+
+// Each security type with keys that fit and keys that do not; "None" takes any key (it is
+// never carried).
+TEST(WiFiKeyRule, EachSecurityTypeWithGoodAndBadKeys)
+{
+    const QString hex10 = "0123456789", hex26 = "0123456789abcdefABCDEF0123", hex64(64, QLatin1Char('f'));
+    const QString notHex10 = "012345678g", notHex26 = "0123456789abcdefABCDEF012x", notHex64 = QString(63, 'f') + "z";
+    struct Case {
+        int security;
+        QString key;
+        bool fits;
+    };
+    std::vector<Case> cases = {
+        {0, "", true}, {0, "anything", true},
+        {1, "abcde", true}, {1, "abcdefghijklm", true}, {1, hex10, true}, {1, hex26, true},
+        {1, "", false}, {1, "abcd", false}, {1, "abcdef", false}, {1, notHex10, false}, {1, notHex26, false},
+        {1, "abcdefghijkl", false}, {1, "abcdefghijklmn", false}, {1, hex64, false},
+    };
+    for (int wpa = 2; wpa <= 6; ++wpa) {
+        const std::vector<Case> more = {
+            {wpa, "12345678", true}, {wpa, QString(63, 'p'), true}, {wpa, hex64, true}, {wpa, "pass phrase ok", true},
+            {wpa, "", false}, {wpa, "1234567", false}, {wpa, notHex64, false}, {wpa, QString(65, 'f'), false},
+        };
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.security) + " key \"" + c.key.toStdString() + "\"");
+        EXPECT_EQ(WiFi_Key_Fits(c.security, c.key), c.fits);
+        const QString problem = WiFi_Key_Problem(7, c.security, c.key);
+        EXPECT_EQ(problem.isEmpty(), c.fits);
+        if (!c.fits) {
+            EXPECT_TRUE(problem.contains("Wi-Fi zone 7")) << problem.toStdString();
+            EXPECT_TRUE(problem.endsWith(WiFi_Key_Rule(c.security))) << problem.toStdString();
+        }
+    }
+    EXPECT_EQ(WiFi_Key_Problem(3, 1, "abc"), "The security key of Wi-Fi zone 3 does not fit its security type WEP. "
+                                            "A WEP key is 5 or 13 characters, or 10 or 26 hexadecimal digits.");
+    EXPECT_EQ(WiFi_Key_Problem(3, 5, "abc"), "The security key of Wi-Fi zone 3 does not fit its security type "
+                                            "WPA2-PSK(TKIP). A WPA or WPA2 key is a pass phrase of 8 to 63 characters, "
+                                            "or 64 hexadecimal digits.");
+    EXPECT_EQ(WiFi_Key_Rule(0), QString());
 }

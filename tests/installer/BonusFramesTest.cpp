@@ -108,6 +108,13 @@ TEST_F(BonusFramesTest, NumberBoxesStoreEachKeyAndRefuseTooLargeNumbers)
          "txtVantixPortNum"},
         {"txtSTProgNum", "70000", {{3, 7}, {3, 8}}, {0, 0, 2, 27, 27}, {27, 88}, "A valid Program Number is from 0 to 65535.",
          "txtSTProgNum"},
+        // A sixth digit is typed and refused, not cut off.
+        {"txtSTProgNum", "655350", {{3, 7}, {3, 8}}, {0, 0, 2, 25, 255, 255}, {255, 255},
+         "A valid Program Number is from 0 to 65535.", "txtSTProgNum"},
+        {"txtVantixPortNum", "655350", {{2, 6}, {8, 1}, {2, 7}, {8, 2}}, {0, 0, 2, 25, 255, 255}, {255, 255, 255, 255},
+         "A valid Port Address is from 0 to 65535.", "txtVantixPortNum"},
+        {"txtSTPortAddr", "70000", {{3, 5}, {3, 6}}, {0, 0, 2, 27, 27}, {27, 88}, "A valid Port Address is from 0 to 65535.",
+         "txtSTPortAddr"},
         {"txtSrcSTIPaddr(3)", "300", {{3, 13}}, {3, 30, 30}, {30}, "A valid Octet is from 0 to 255.", "txtSrcSTIPaddr(3)"},
     };
     openChassis(94, 1);
@@ -419,7 +426,7 @@ TEST_F(BonusFramesTest, PreloadedAppsMarkFollowsEveryApp)
     EXPECT_TRUE(markShown(11));
 
     // Marking off and on again counts the apps afresh.
-    auto* toggle = win->findChild<QAction*>("MnuMarkNonDefault");
+    auto* toggle = win->findChild<QAction*>("MnuAutoTemp");
     toggle->trigger();
     EXPECT_FALSE(markShown(11));
     toggle->trigger();
@@ -467,10 +474,11 @@ TEST_F(BonusFramesTest, TypedValuesReachTheTlxFile)
     chooseZone("12");
     QTest::keyClicks(find<QLineEdit>("txtSSID"), "Guest Wing");
     chooseType("WPA2-PSK(AES)");
-    QTest::keyClicks(find<QLineEdit>("txtSecKey"), "s3cret!");
+    QTest::keyClicks(find<QLineEdit>("txtSecKey"), "s3cret!!");
     ASSERT_TRUE(shown().empty()) << shown()[0].text.toStdString();
 
-    ASSERT_TRUE(Profile_To_List(s()).moved);
+    const MoveResult moved = Profile_To_List(s());
+    ASSERT_TRUE(moved.moved) << moved.error.toStdString();
     s().list.List_Has_Items = true;
     const QString file = QDir(app.dir()).filePath("typed.tlx");
     ASSERT_EQ(Save_List_File(s(), file), QString());
@@ -511,7 +519,43 @@ TEST_F(BonusFramesTest, TypedValuesReachTheTlxFile)
     EXPECT_EQ(zones[1].zone, 12);
     EXPECT_EQ(zones[1].ssid, "Guest Wing");
     EXPECT_EQ(zones[1].security, 4);
-    EXPECT_EQ(zones[1].key, "s3cret!");
+    EXPECT_EQ(zones[1].key, "s3cret!!");
+}
+
+// The data channel "IP Domain Name" with the name box left empty stores the placeholder, as
+// the box shows it; ">>" refuses the profile until a name is typed.
+TEST_F(BonusFramesTest, ServerNameMustBeTypedBeforeTheProfileGoesIntoTheList)
+{
+    loadTemplate(94, 1);
+    setRow(119, "InsVal = 0");
+    show();
+    auto* data = find<QComboBox>("cboDataChannel");
+    data->setCurrentIndex(data->findText("IP Domain Name"));
+    QLineEdit* name = box("txtVantixDomainName");
+    EXPECT_EQ(name->text(), "Type_DNS_Entry");
+    name = enter("txtVantixDomainName");
+    QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Vantix IP Domain Name\r\nDNS Entry Required!");
+    EXPECT_EQ(scalarText(s().paths.working, "SELECT CateTxt FROM Bonus WHERE CategoryID = 8 AND CateNum = 3"),
+              "Type_DNS_Entry");
+    ASSERT_TRUE(s().profile.Domain_Name_Mode);
+
+    shown().clear();
+    MoveResult r = Profile_To_List(s());
+    EXPECT_FALSE(r.moved);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.startsWith("The Vantix server is given by its domain name, but \"Vantix IP Domain "
+                                           "Name\" holds no name."))
+        << shown()[0].text.toStdString();
+    EXPECT_EQ(scalar(s().paths.list, "SELECT count(*) FROM Installer_Menu"), 0);
+
+    QTest::keyClicks(enter("txtVantixDomainName"), "tv.example");
+    shown().clear();
+    r = Profile_To_List(s());
+    EXPECT_TRUE(r.moved) << r.error.toStdString();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_NE(tavro::test::tableDump(s().paths.list, "Bonus_Menu").find(" tv.example"), std::string::npos);
 }
 
 // Pictures of the pages with bonus frames and Wi-Fi zones, values loaded, for looking at

@@ -3,6 +3,7 @@
 #include "InstallerWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -424,6 +425,52 @@ TEST_F(CoupledTest, PanelTypeAccessCodeShowsTheJxqBox)
 
 // ---------------------------------------------------------------- auto inputs, audio, volume
 
+// "All Inputs" on chassis whose templates hide some input boxes: every box, shown or hidden,
+// then says what 255 says, so clearing an input stores 255 - 2^i whether the window was just
+// set by "All Inputs" or reopened over 255.
+class HiddenInputsTest : public tavro::test::InstallerWindowTest {};
+
+TEST_F(HiddenInputsTest, ClearingAnInputStoresTheSameBeforeAndAfterReopening)
+{
+    struct Case {
+        int chassis, version;
+        std::set<int> hidden;
+    };
+    const auto box = [this](int i) { return qobject_cast<QCheckBox*>(win->member("chkAutoInputs", i)); };
+    for (const Case& c : {Case{137, 2, {3, 5, 7}}, Case{42, 11, {3, 5}}}) {
+        SCOPED_TRACE("chassis " + std::to_string(c.chassis) + "-" + std::to_string(c.version));
+        loadTemplate(c.chassis, c.version);
+        for (int i = 0; i < 8; ++i) {
+            if (c.hidden.count(i))
+                continue;
+            SCOPED_TRACE("input " + std::to_string(i));
+            // Set by "All Inputs" in the open window.
+            setRow(42, "InsVal = 0");
+            open();
+            for (int h : c.hidden)
+                ASSERT_TRUE(box(h)->isHidden()) << h;
+            box(8)->click();
+            ASSERT_EQ(value(42), 255);
+            for (int k = 0; k < 8; ++k)
+                EXPECT_TRUE(box(k)->isChecked()) << k;
+            box(i)->click();
+            EXPECT_EQ(value(42), 255 - (1 << i));
+            EXPECT_EQ(box(8)->checkState(), Qt::PartiallyChecked);
+            // The same from a window reopened over the stored 255.
+            setRow(42, "InsVal = 255");
+            open();
+            box(i)->click();
+            EXPECT_EQ(value(42), 255 - (1 << i));
+            // "All Inputs" cleared leaves every box unchecked, hidden ones too.
+            box(8)->click();
+            box(8)->click();
+            EXPECT_EQ(value(42), 0);
+            for (int k = 0; k < 8; ++k)
+                EXPECT_FALSE(box(k)->isChecked()) << k;
+        }
+    }
+}
+
 TEST_F(CoupledTest, AllInputsChecksTheVisibleInputsAndGoesGreyWhenOneIsCleared)
 {
     setRow(42, "InsVal = 254, OptDisable = '5'"); // "HDMI 3" hidden but on, "AV 1" off
@@ -448,10 +495,10 @@ TEST_F(CoupledTest, AllInputsChecksTheVisibleInputsAndGoesGreyWhenOneIsCleared)
     EXPECT_EQ(value(42), 0);
     for (int i = 0; i < 8; ++i)
         EXPECT_FALSE(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", i))->isChecked()) << i;
-    // "All Inputs" checked while one input is hidden stores 255, though the hidden box stays off.
+    // "All Inputs" checked while one input is hidden stores 255 and checks the hidden box too.
     all->click();
     EXPECT_EQ(value(42), 255);
-    EXPECT_FALSE(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", 5))->isChecked());
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(win->member("chkAutoInputs", 5))->isChecked());
     // A user's click never makes "All Inputs" grey.
     all->click();
     all->click();
@@ -485,6 +532,63 @@ TEST_F(CoupledTest, VolumeAndPowerOffBoxesStoreTheirWordAndSlidersTheirPosition)
     powerOff->click();
     powerOff->click();
     EXPECT_EQ(value(120), 1);
+}
+
+// A start or minimum volume above the maximum shows a warning on the frames concerned, after
+// loading and as the sliders move; what is stored stays as it is.
+TEST_F(CoupledTest, VolumesAboveTheMaximumShowAWarningOnTheFramesConcerned)
+{
+    struct Case {
+        int start, minimum, maximum;
+        bool warn7, warn8, warn9;
+    };
+    const Case cases[] = {
+        {20, 0, 16, true, false, true},    {10, 20, 16, false, true, true},    {16, 16, 16, false, false, false},
+        {255, 0, 16, false, false, false}, {20, 18, 16, true, true, true},
+    };
+    const auto warning = [this](int n) { return win->control(arrayName("imgVolumeLimit", n)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " " + std::to_string(c.minimum) + " " + std::to_string(c.maximum));
+        setRow(7, "InsVal = " + std::to_string(c.start));
+        setRow(8, "InsVal = " + std::to_string(c.minimum));
+        setRow(9, "InsVal = " + std::to_string(c.maximum));
+        open();
+        EXPECT_EQ(!warning(7)->isHidden(), c.warn7);
+        EXPECT_EQ(!warning(8)->isHidden(), c.warn8);
+        EXPECT_EQ(!warning(9)->isHidden(), c.warn9);
+        EXPECT_EQ(value(7), c.start);
+        EXPECT_EQ(value(8), c.minimum);
+        EXPECT_EQ(value(9), c.maximum);
+    }
+    EXPECT_EQ(warning(7)->toolTip(), "Start Volume 20 is above the Maximum Volume 16 (#9): the TV uses 16 instead.");
+    EXPECT_EQ(warning(8)->toolTip(), "Minimum Volume 18 is above the Maximum Volume 16 (#9): the TV uses 16 instead.");
+    EXPECT_EQ(warning(9)->toolTip(), "The Maximum Volume 16 is below the Start Volume 20 (#7) and the Minimum Volume 18 "
+                                     "(#8): the TV uses 16 instead.");
+
+    // Moving the sliders: the warnings follow what is stored.
+    setRow(7, "InsVal = 10");
+    setRow(8, "InsVal = 0");
+    setRow(9, "InsVal = 30");
+    open();
+    EXPECT_TRUE(warning(9)->isHidden());
+    find<QSlider>("sldMaxVol")->setValue(5);
+    EXPECT_EQ(value(9), 5);
+    EXPECT_FALSE(warning(7)->isHidden());
+    EXPECT_TRUE(warning(8)->isHidden());
+    EXPECT_FALSE(warning(9)->isHidden());
+    find<QSlider>("sldMinVol")->setValue(6);
+    EXPECT_FALSE(warning(8)->isHidden());
+    find<QCheckBox>("chkStartVol")->click(); // "Use Last Volume"
+    EXPECT_TRUE(warning(7)->isHidden());
+    find<QSlider>("sldMaxVol")->setValue(63);
+    for (int n : {7, 8, 9})
+        EXPECT_TRUE(warning(n)->isHidden()) << n;
+    // The chassis without a maximum volume: nothing to be above.
+    setRow(7, "InsVal = 20");
+    setRow(9, "InsVal = 16, Iactive = 0");
+    open();
+    for (int n : {7, 8, 9})
+        EXPECT_TRUE(warning(n)->isHidden()) << n;
 }
 
 TEST_F(CoupledTest, AudioMenuPacksTheBoxAndTheModePosition)
@@ -528,29 +632,42 @@ TEST_F(CoupledTest, BackLightLevelsAndAutomaticChoices)
     EXPECT_TRUE(app.prompter().shown.empty());
 }
 
-// Opening the level list drops "None", and level 0 for templates not named "Default"; the
-// first level left is chosen.
-TEST_F(CoupledTest, OpeningTheBackLightListDropsThePlaceholder)
+// Opening the level list drops "None", and level 0 for templates not named "Default".
+// Opening it and closing it with Escape is no choice: the automatic choice, its caption and
+// the stored value stay; only a level the user picks is stored.
+TEST_F(CoupledTest, OpeningTheBackLightListDropsThePlaceholderAndStoresNothing)
 {
     struct Case {
         int chassis, version;
         const char* first;
     };
     for (const Case& c : {Case{94, 1, "1"}, Case{101, 4, "0"}}) {
+        SCOPED_TRACE(c.chassis);
         loadTemplate(c.chassis, c.version);
         setRow(99, "Iactive = 1, InsVal = 255, OptDisable = NULL");
         open();
+        win->show();
         auto* cbo = find<QComboBox>("cboBacklight");
+        const QString caption = text("lblBacklight");
+        QTest::mouseClick(cbo, Qt::LeftButton);
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : cbo, Qt::Key_Escape);
+        cbo->hidePopup();
+        EXPECT_EQ(cbo->itemText(0), c.first);
+        EXPECT_EQ(cbo->currentIndex(), -1);
+        EXPECT_EQ(value(99), 255);
+        EXPECT_EQ(win->Get_Option_Index("optBacklight"), 2);
+        EXPECT_EQ(text("lblBacklight"), caption);
+        // Opening it again changes nothing either.
         QTest::mouseClick(cbo, Qt::LeftButton);
         cbo->hidePopup();
-        EXPECT_EQ(cbo->itemText(0), c.first) << c.chassis;
-        EXPECT_EQ(cbo->currentText(), c.first) << c.chassis;
-        EXPECT_EQ(value(99), QString(c.first).toInt()) << c.chassis;
-        EXPECT_EQ(win->Get_Option_Index("optBacklight"), std::nullopt) << c.chassis;
-        // Opening it again changes nothing.
-        QTest::mouseClick(cbo, Qt::LeftButton);
-        cbo->hidePopup();
-        EXPECT_EQ(cbo->itemText(0), c.first) << c.chassis;
+        EXPECT_EQ(cbo->itemText(0), c.first);
+        EXPECT_EQ(value(99), 255);
+        // A level the user picks is stored and clears the automatic choice.
+        choose("cboBacklight", "3");
+        EXPECT_EQ(value(99), 3);
+        EXPECT_EQ(win->Get_Option_Index("optBacklight"), std::nullopt);
+        EXPECT_EQ(text("lblBacklight"), "Manual Static");
+        EXPECT_TRUE(app.prompter().shown.empty());
     }
 }
 

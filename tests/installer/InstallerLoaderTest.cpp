@@ -1,6 +1,8 @@
 // Load_IMControl_Value: how the stored rows of the working profile show in the controls.
 #include "InstallerWindowFixture.h"
 
+#include "installer/MenuCatalogue.h"
+#include "installer/MenuRows.h"
 #include "installer/WorkingProfile.h"
 #include "installer/WorkingStore.h"
 
@@ -187,9 +189,28 @@ TEST_F(LoaderTest, ChassisCaptionsReplaceTheBuiltInOnesUntilTheNextLoad)
     Reset_Install_Values(s());
     win->Load_IMControl_Value();
     EXPECT_EQ(find<QGroupBox>("fraMenuItem(2)")->title(), "#2 AC ON");
-    EXPECT_EQ(win->indexEntry(2)->text(), "#2 AC On");
+    EXPECT_EQ(win->indexEntry(2)->text(), "#2 AC ON");
     EXPECT_EQ(option("optAC", 1)->text(), "TV always ON");
     EXPECT_FALSE(find<QGroupBox>("fraMenuItem(2)")->isEnabled());
+}
+
+// After loading, the Index names every item with a control as its row's caption does: the
+// built-in frame title as well as a chassis' own (chassis 137 has some), never the Index's
+// own wording of the catalogue.
+TEST_F(LoaderTest, IndexEntriesTakeTheRowsCaption)
+{
+    loadTemplate(137, 2);
+    open();
+    int captions = 0;
+    for (const MenuRow& row : Read_Menu_Rows(s())) {
+        if (row.BoxName.isEmpty() || !row.Caption || row.MenuNum == 122)
+            continue;
+        ++captions;
+        EXPECT_EQ(win->indexEntry(row.MenuNum)->text(), im::Plain_Caption(*row.Caption)) << row.MenuNum;
+    }
+    EXPECT_GT(captions, 50);
+    EXPECT_EQ(win->indexEntry(2)->text(), "#2 AC ON");
+    EXPECT_EQ(win->indexEntry(42)->text(), "#42 Input Auto Detect");
 }
 
 TEST_F(LoaderTest, PendingDefaultsBecomeTheValuesOfEveryRowButTheMinute)

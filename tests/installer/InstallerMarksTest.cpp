@@ -92,7 +92,7 @@ TEST_F(MarksTest, ToggleHidesAndRestoresTheMarks)
     setRow(3, "Iactive = 1, InsVal = InsDefault + 1");
     setRow(5, "Iactive = 0, InsVal = InsDefault + 1");
     open();
-    auto* toggle = win->findChild<QAction*>("MnuMarkNonDefault");
+    auto* toggle = win->findChild<QAction*>("MnuAutoTemp");
     ASSERT_NE(toggle, nullptr);
     ASSERT_TRUE(toggle->isChecked());
     ASSERT_TRUE(marked(3));
@@ -107,9 +107,9 @@ TEST_F(MarksTest, ToggleHidesAndRestoresTheMarks)
     EXPECT_FALSE(marked(3));
 
     open();
-    EXPECT_FALSE(win->findChild<QAction*>("MnuMarkNonDefault")->isChecked());
+    EXPECT_FALSE(win->findChild<QAction*>("MnuAutoTemp")->isChecked());
     EXPECT_FALSE(marked(3));
-    win->findChild<QAction*>("MnuMarkNonDefault")->trigger();
+    win->findChild<QAction*>("MnuAutoTemp")->trigger();
     EXPECT_TRUE(s().profile.Mark_Non_Default);
     EXPECT_TRUE(marked(3));
     EXPECT_TRUE(looks(3, EntryLook::Marked));
@@ -185,7 +185,7 @@ TEST_F(MarksTest, NewEmptiesTheWindowAndTheMenuCheckFollowsTheRunWideValue)
     app.prompter().answers = {Answer::Yes}; // the edited profile is not in the list: New asks first
     mnuNew->trigger();
     EXPECT_EQ(app.prompter().shown.size(), 1u);
-    EXPECT_FALSE(win->findChild<QAction*>("MnuMarkNonDefault")->isChecked());
+    EXPECT_FALSE(win->findChild<QAction*>("MnuAutoTemp")->isChecked());
     EXPECT_FALSE(win->control("fraMenuItem(3)")->isEnabled());
     EXPECT_FALSE(marked(3));
     EXPECT_TRUE(looks(3, EntryLook::Inactive));

@@ -3,6 +3,7 @@
 #include "InstallerWindowFixture.h"
 
 #include "installer/MenuCatalogue.h"
+#include "installer/MenuRows.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+
+#include <map>
 
 using namespace tavro;
 using tavro::test::InstallerWindowTest;
@@ -111,12 +114,16 @@ TEST_F(InstallerWindowTest, EveryCatalogueItemIsBuiltWithItsFrameControlsIndexEn
                 EXPECT_EQ(sld->tickInterval(), c.tickInterval);
             }
         }
+        // The Index's own wording until the loader gives an item with a control its row's
+        // caption (the window has loaded the blank rows, which carry the built-in titles).
         QLabel* entry = win->indexEntry(m.number);
         if (m.indexText.isEmpty()) {
             EXPECT_EQ(entry, nullptr);
         } else {
             ASSERT_NE(entry, nullptr);
-            EXPECT_EQ(entry->text(), m.indexText);
+            const std::optional<MenuRow> row = Read_Menu_Row(s(), m.number);
+            const bool captioned = row && !row->BoxName.isEmpty() && row->Caption && m.number != 122;
+            EXPECT_EQ(entry->text(), captioned ? im::Plain_Caption(m.title) : m.indexText);
         }
     }
     for (const im::BonusFrame& f : im::Bonus_Frames()) {
@@ -135,6 +142,83 @@ TEST_F(InstallerWindowTest, EveryCatalogueItemIsBuiltWithItsFrameControlsIndexEn
         }
     }
     EXPECT_EQ(find<QLabel>("txtWiFiZonesIndex")->text(), "Wi-Fi Zones");
+}
+
+// The controls' own tooltips are exactly those the window's design lists; a control without
+// one in that list has none. The frames' tooltips are checked above; the mark pictures, the
+// offset sliders (whose tip is their value) and the buttons inside a text box (the key's
+// reveal) have their own.
+TEST_F(InstallerWindowTest, ControlsCarryExactlyTheirOwnTooltips)
+{
+    open();
+    std::map<QString, QString> found;
+    for (QWidget* w : win->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (w->toolTip().isEmpty() || name.isEmpty() || name.startsWith("fraMenuItem(") ||
+            name.startsWith("fraBonusItem(") || name.startsWith("imgDefault(") || name.startsWith("imgBonusDefault(") ||
+            name.endsWith("Offset"))
+            continue;
+        found[name] = w->toolTip();
+    }
+    // Three tips the design tells in words only: present, in the window's own words.
+    for (const char* told : {"fraRJPScaler", "cboRFWakeHr", "cboRFWakeMin"}) {
+        EXPECT_FALSE(found[told].isEmpty()) << told;
+        found.erase(told);
+    }
+    const char* shares[] = {
+        "Enable Mediora to allow guests to access data on networked DLNA certified devices.",
+        "Enable Wi-Fi Castara to allow guests to display images and video via Wi-Fi connection between TV and devices "
+        "running VONTI Mediora App.",
+        "Enable DMR (Digital Media Renderer) to allow TV to display content from a DMS (Digital Media Server).",
+        "Enable Ovaro to allow QR code to be displayed on TV screen to make pairing of TV and device simple",
+        "Enable Bluetooth wireless connection so the audio from a mobile device may be heard from the TV's speakers.",
+    };
+    const char* octets[] = {"Enter 1st Octet (0 - 255)", "Enter 2nd Octet (0 - 255)", "Enter 3rd Octet (0 - 255)",
+                            "Enter 4th Octet (0 - 255)"};
+    std::map<QString, QString> expected = {
+        {"lblStVolConverted", "The value shown is the converted value that will be displayed"},
+        {"chkAutoInputs(8)", "When checked sets all available inputs to be auto sensing"},
+        {"fraHPDHDMI1", "Check the box to disable Hot Plug Detect (HPD) in TV Standby Mode"},
+        {"fraRGBAutoAdj", "Auto Adjust Display for RGB signal format everytime if Not checked"},
+        {"optAutoCAM(1)", "Enables the CAMERA port to perform automatic switching"},
+        {"optRJP(0)", "Disables RJP operation"},
+        {"optRJP(1)", "Enables RJP operation for HDMI mode... HDMI audio has priority over last TV audio source"},
+        {"optRJP(2)", "Enables RJP operation for DVI mode... HDMI audio is ignored, last TV audio source has priority"},
+        {"chkIRFeedback(0)", "Determines if feedback is provided when IR is decoded (typically by blinking front LED)"},
+        {"chkIRFeedback(1)", "Determines if the Bluetooth feature is available (typically used for Glidewand Remote)"},
+        {"optAC(0)", "TV starts in Standby mode (OFF). TV switches between OFF/ON with Power key, On/Off Timer and "
+                     "Sleep Timer."},
+        {"optAC(1)", "TV starts in ON mode (no Standby mode). TV ignores Power key, On/Off Timer or Sleep Timer."},
+        {"optAC(2)", "TV starts in Muted ON mode (ON, but with video/audio muted as if OFF). TV switches between Muted "
+                     "ON/ON with Power key, On/Off Timer, and Sleep Timer. TV reboots to get updates switching from ON "
+                     "to Muted ON and at Update Time (every 24hrs)."},
+        {"optAC(3)", "TV starts in Muted ON mode (ON, but with video/audio muted as if OFF). TV switches between Muted "
+                     "ON/ON with Power key, On/Off Timer, and Sleep Timer. TV reboots to get updates only at Update "
+                     "Time (every 24hrs)."},
+        {"chkPwrSave(0)", "Reduces the power available to the MPI card slot in TV Standby mode"},
+        {"chkPwrSave(1)", "Turns OFF Embedded b-LAN in TV Standby mode"},
+        {"fraIRSpkr", "Determine the speaker that will output the audio content"},
+        {"fraPillowSpkVolt", "Determines the voltage supplied to the Pillow Speaker"},
+        {"fraHospSpkr", "Determine the speaker(s) that will output the audio content"},
+        {"optHosp(0)", "Disables Hospital mode, TV acts as a consumer set with a single channel bank"},
+        {"optHosp(1)", "Enables Hospital mode and allows TV to respond to Pellin Bed 1 IR code scheme, TV acts as a "
+                       "Hospital set with 4 channel banks"},
+        {"optHosp(2)", "Enables Hospital mode and allows TV to respond to Pellin Bed 2 IR code scheme, TV acts as a "
+                       "Hospital set with 4 channel banks"},
+        {"txtSTPortAddr", "Enter the Port Address (0 - 65535)"},
+        {"txtSTProgNum", "Enter the Program Number of the content in the Transport Stream (0 - 65535)"},
+        {"txtVantixPortNum", "Enter the IP port number (0 - 65535)"},
+        {"cboSTIPType", "Select the IP Broadcast type"},
+        {"fraWiFiZones", "Use to designate the Access Point to be used by a TV based on the TV's Wi-Fi Zone setting"},
+    };
+    for (int k = 0; k < 5; ++k) {
+        expected[arrayName("cboMediaShare", k)] = shares[k];
+        expected[arrayName("lblMediaShare", k)] = shares[k];
+    }
+    for (const char* address : {"txtSTIPaddr", "txtSrcSTIPaddr", "txtVantixIPaddr"})
+        for (int i = 0; i < 4; ++i)
+            expected[arrayName(address, i)] = octets[i];
+    EXPECT_EQ(found, expected);
 }
 
 // Clicking an Index entry brings the page of its frame to the front; entries of items that

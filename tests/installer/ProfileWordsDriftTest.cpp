@@ -81,6 +81,8 @@ Choices choicesFor(const im::MenuItem& item)
         return {}; // with #4
     case 7:
         return packed({0, 31, 63, 255, 64});
+    case 9: // below #7 and #8 in some rounds, which the window and the words warn of
+        return packed({63, 16, 0, 31, 64});
     case 120:
         return packed({0, 1, 128, 255});
     case 20: // mode in bits 4..5, bed position in bits 0..3, speaker in bit 6
@@ -347,7 +349,11 @@ protected:
             if (win->ctl<QSlider>(box)->value() != v)
                 return QStringLiteral("out of range (value %1)").arg(v);
             const char* label = n == 7 ? "lblStVolConverted" : n == 8 ? "lblMinVolConverted" : "lblMaxVolConverted";
-            return QStringLiteral("%1 (%2 %)").arg(v).arg(win->ctl<QLabel>(label)->text());
+            QString shown = QStringLiteral("%1 (%2 %)").arg(v).arg(win->ctl<QLabel>(label)->text());
+            // The warning of a start or minimum volume above the maximum.
+            if (n != 9 && !win->control(arrayName("imgVolumeLimit", n))->isHidden())
+                shown += QStringLiteral(" (above the maximum %1)").arg(win->ctl<QSlider>("sldMaxVol")->value());
+            return shown;
         }
         case 120:
             if (win->ctl<QCheckBox>("chkPsdoPwrOff")->isChecked())
@@ -565,7 +571,12 @@ protected:
             const int n = line.id.mid(1).toInt();
             const std::string where = "chassis " + std::to_string(chassis) + " round " + std::to_string(round) + " " +
                                       line.id.toStdString() + " value " + std::to_string(value(n));
-            EXPECT_EQ(line.label.toStdString(), win->indexEntry(n)->text().trimmed().toStdString()) << where;
+            // The words name an item as its Index entry does, but keep the catalogue's Index
+            // wording where the entry shows the built-in frame title.
+            QString entry = win->indexEntry(n)->text();
+            if (const im::MenuItem* m = im::Find_Menu_Item(n); entry == im::Plain_Caption(m->title) && !m->indexText.isEmpty())
+                entry = m->indexText;
+            EXPECT_EQ(line.label.toStdString(), entry.trimmed().toStdString()) << where;
             EXPECT_EQ(line.meaning.toStdString(), itemShown(*byItem[n]).toStdString()) << where;
             EXPECT_EQ(line.differs, !win->control(arrayName("imgDefault", n))->isHidden()) << where;
         }

@@ -102,6 +102,14 @@ TEST_F(ProfileWordsTest, ItemsReadAsTheWindowShowsThem)
                     {{{7, 32}}, "#7", "#7 Start Volume: 32 (51 %) *"},
                     {{{8, 40}}, "#8", "#8 Minimum Volume: 40 (63 %) *"},
                     {{{9, 100}}, "#9", "#9 Maximum Volume: out of range (value 100) *"},
+                    // a start or minimum volume above the maximum, which the TV limits to it
+                    {{{7, 20}, {9, 16}}, "#7", "#7 Start Volume: 20 (32 %) (above the maximum 16) *"},
+                    {{{8, 20}, {9, 16}}, "#8", "#8 Minimum Volume: 20 (32 %) (above the maximum 16) *"},
+                    {{{8, 20}, {9, 16}}, "#9", "#9 Maximum Volume: 16 (25 %) *"},
+                    {{{7, 16}, {8, 16}, {9, 16}}, "#7", "#7 Start Volume: 16 (25 %) *"},
+                    {{{7, 16}, {8, 16}, {9, 16}}, "#8", "#8 Minimum Volume: 16 (25 %) *"},
+                    {{{9, 16}}, "#7", "#7 Start Volume: Use Last Volume"},
+                    {{{8, 20}, {9, 100}}, "#8", "#8 Minimum Volume: 20 (32 %) *"},
                     {{{111, 100}}, "#111", "#111 Panel Preset Volume: 100 *"},
                     {{{120, 30}}, "#120", "#120 Pseudo Power Off: 30 *"},
                     // check-box groups: the boxes the chassis shows

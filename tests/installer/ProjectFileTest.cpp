@@ -213,58 +213,59 @@ TEST_F(ProjectFileTest, UnreadableFilesSayWhatWasMissing)
         const char* name;
         std::string sql; // empty: a file that is not a database
         const char* text;
-        bool channelsRead;
     };
     const Case cases[] = {
         {"text.rml", "", "\"text.rml\" could not be read as a TAVRO Configuration File: the file is not a database.\r\n"
-                         "Nothing was imported.", false},
+                         "Nothing was imported.", },
         {"nomap.rml", rawTable(38, 0, 42, 11) + kInstall,
          "\"nomap.rml\" could not be read as a TAVRO Configuration File: it has no table \"Cannel_Map\".\r\n"
-         "Nothing was imported.", false},
+         "Nothing was imported.", },
         {"nolabel.rml", "CREATE TABLE Cannel_Map (Logical, Physical, Major, Minor, logo_num, logo_text, Attrib);",
          "\"nolabel.rml\" could not be read as a TAVRO Configuration File: its table \"Cannel_Map\" has no field "
-         "\"label\".\r\nNothing was imported.", false},
+         "\"label\".\r\nNothing was imported.", },
         {"twice.rml", kNoChannels + "INSERT INTO Cannel_Map (Logical) VALUES (5), (5);",
          "\"twice.rml\" could not be read as a TAVRO Configuration File: its RF channel map holds logical channel 5 "
-         "twice.\r\nNothing was imported.", false},
+         "twice.\r\nNothing was imported.", },
         // Numbers that the working maps would read as other numbers.
         {"physical.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (5, 'abc', 1, 1, 255, '', 'A', '');",
          "\"physical.rml\" could not be read as a TAVRO Configuration File: the Physical of logical channel 5 in its RF "
-         "channel map holds \"abc\", which is not a whole number.\r\nNothing was imported.", false},
+         "channel map holds \"abc\", which is not a whole number.\r\nNothing was imported.", },
         {"minor.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (5, 1, 1, 1.5, 255, '', 'A', '');",
          "\"minor.rml\" could not be read as a TAVRO Configuration File: the Minor of logical channel 5 in its RF "
-         "channel map holds \"1.5\", which is not a whole number.\r\nNothing was imported.", false},
+         "channel map holds \"1.5\", which is not a whole number.\r\nNothing was imported.", },
         {"logical.rml", kNoChannels + "INSERT INTO Cannel_Map VALUES (4294967301, 1, 1, 1, 255, '', 'A', ''), "
                                       "(5, 1, 1, 1, 255, '', 'B', '');",
          "\"logical.rml\" could not be read as a TAVRO Configuration File: a logical channel of its RF channel map holds "
-         "4294967301, which is outside -2147483648 to 2147483647.\r\nNothing was imported.", false},
+         "4294967301, which is outside -2147483648 to 2147483647.\r\nNothing was imported.", },
         // Labels the file does not hold, computed at every read or the long default of a field
         // added after the rows: a small file could produce huge values.
         {"computed.rml", "CREATE TABLE Cannel_Map (Logical, Physical, Major, Minor, logo_num, logo_text, Attrib, "
                          "label TEXT GENERATED ALWAYS AS (printf('%.*c', 1000, 'x')) VIRTUAL); "
                          "INSERT INTO Cannel_Map (Logical) VALUES (12);" + rawTable(38, 0, 42, 11) + kInstall,
          "\"computed.rml\" could not be read as a TAVRO Configuration File: its table \"Cannel_Map\" has fields whose "
-         "values the file does not hold, which a TAVRO Configuration File never has.\r\nNothing was imported.", false},
+         "values the file does not hold, which a TAVRO Configuration File never has.\r\nNothing was imported.", },
         {"default.rml", "CREATE TABLE Cannel_Map (Logical, Physical, Major, Minor, logo_num, logo_text, Attrib); "
                         "INSERT INTO Cannel_Map (Logical) VALUES (12); ALTER TABLE Cannel_Map ADD COLUMN label TEXT "
                         "DEFAULT '" + std::string(1001, 'x') + "';" + rawTable(38, 0, 42, 11) + kInstall,
          "\"default.rml\" could not be read as a TAVRO Configuration File: its table \"Cannel_Map\" has fields whose "
-         "values the file does not hold, which a TAVRO Configuration File never has.\r\nNothing was imported.", false},
+         "values the file does not hold, which a TAVRO Configuration File never has.\r\nNothing was imported.", },
         {"noraw.rml", kChannels + kInstall,
-         "\"noraw.rml\" could not be read as a TAVRO Configuration File: it has no table \"raw\".\r\nIts RF channel map "
-         "was imported, but not its Installer Menu values; the bonus values and Wi-Fi zones were cleared.", true},
+         "\"noraw.rml\" could not be read as a TAVRO Configuration File: it has no table \"raw\".\r\nNothing was "
+         "imported."},
         {"noinstall.rml", kChannels + rawTable(38, 0, 42, 11),
-         "\"noinstall.rml\" could not be read as a TAVRO Configuration File: it has no table \"Install\".\r\nIts RF "
-         "channel map was imported, but not its Installer Menu values; the bonus values and Wi-Fi zones were cleared.", true},
+         "\"noinstall.rml\" could not be read as a TAVRO Configuration File: it has no table \"Install\".\r\nNothing "
+         "was imported."},
         {"chassis.rml", kChannels + rawTable(38, 0, 300, 1) + kInstall,
          "\"chassis.rml\" could not be read as a TAVRO Configuration File: its chassis ID is \"300\", not a number from 0 "
-         "to 255.\r\nIts RF channel map was imported, but not its Installer Menu values; the bonus values and Wi-Fi "
-         "zones were cleared.", true},
+         "to 255.\r\nNothing was imported."},
         {"value.rml", kChannels + rawTable(38, 0, 42, 11) +
                           "CREATE TABLE Install (MenuNum, InsVal, Iactive); INSERT INTO Install VALUES (1, 3, 1), (2, 'x', 1);",
          "\"value.rml\" could not be read as a TAVRO Configuration File: its Installer Menu item #2 is \"x\", not a "
-         "number from 0 to 255.\r\nIts RF channel map was imported, but not its Installer Menu values; the bonus values "
-         "and Wi-Fi zones were cleared.", true},
+         "number from 0 to 255.\r\nNothing was imported."},
+        {"nonumber.rml", kChannels + rawTable(38, 0, 42, 11) +
+                             "CREATE TABLE Install (MenuNum, InsVal, Iactive); INSERT INTO Install VALUES (1, 3, 1), (NULL, 0, 1);",
+         "\"nonumber.rml\" could not be read as a TAVRO Configuration File: its table \"Install\" has a row without a "
+         "MenuNum.\r\nNothing was imported."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,23 +284,21 @@ TEST_F(ProjectFileTest, UnreadableFilesSayWhatWasMissing)
         } else {
             exec(path, c.sql);
         }
+        const std::string before = tavro::test::databaseDump(s().paths.working);
         const ProjectOpenResult r = Open_RML_File(s(), path);
         EXPECT_FALSE(r.complete);
         EXPECT_EQ(r.error, c.text);
         ASSERT_EQ(app.prompter().shown.size(), 1u);
         EXPECT_EQ(app.prompter().shown[0].text, c.text);
         EXPECT_EQ(app.prompter().shown[0].icon, Icon::Warning);
-        EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM RF_Channel_Map WHERE Logical = 12"), c.channelsRead ? 1 : 0);
-        EXPECT_EQ(item(9), 77); // the profile is untouched
-        if (c.channelsRead) {
-            EXPECT_EQ(s().project.Project_Title, ""); // the labels name no file the store does not match
-            EXPECT_FALSE(s().project.Project_Current);
-        } else {
-            EXPECT_EQ(s().project.Project_Title, "before.rml");
-            EXPECT_EQ(s().project.Project_Path, "/somewhere/before.rml");
-            EXPECT_TRUE(s().project.Project_Current);
-            EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM WiFi"), 1);
-        }
+        // All or nothing: whatever step fails, the working store and the labels are as before.
+        EXPECT_EQ(tavro::test::databaseDump(s().paths.working), before);
+        EXPECT_EQ(s().project.Project_Title, "before.rml");
+        EXPECT_EQ(s().project.Project_Path, "/somewhere/before.rml");
+        EXPECT_TRUE(s().project.Project_Current);
+        EXPECT_TRUE(s().store.WiFi_Present);
+        EXPECT_TRUE(s().profile.Bonus_Loaded);
+        EXPECT_EQ(s().store.RF_Count, 1);
     }
 }
 
@@ -310,8 +309,8 @@ TEST_F(ProjectFileTest, APipeIsNotReadAsAProject)
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const ProjectOpenResult r = Open_RML_File(s(), pipe);
     EXPECT_FALSE(r.complete);
-    EXPECT_EQ(r.error, QStringLiteral("\"pipe.rml\" could not be read as a TAVRO Configuration File: the file is not a "
-                                      "database.\r\nNothing was imported."));
+    EXPECT_EQ(r.error, QStringLiteral("\"pipe.rml\" could not be read as a TAVRO Configuration File: it is not a "
+                                      "file.\r\nNothing was imported."));
 }
 
 TEST_F(ProjectFileTest, OpenAsksForTheFileStartingInTheTLXFolder)
@@ -323,7 +322,7 @@ TEST_F(ProjectFileTest, OpenAsksForTheFileStartingInTheTLXFolder)
     EXPECT_FALSE(cancelled.chosen);
     EXPECT_EQ(tavro::test::databaseDump(s().paths.working), before);
     ASSERT_EQ(app.prompter().fileDialogs.size(), 1u);
-    EXPECT_EQ(app.prompter().fileDialogs[0], "Open | " + s().paths.appDir + "/TLX | TAVRO Project File (*.rml)");
+    EXPECT_EQ(app.prompter().fileDialogs[0], "Open Project File | " + s().paths.appDir + "/TLX | TAVRO Project File (*.rml);;All Files (*)");
 
     app.prompter().files = {project("chosen.rml", kChannels + rawTable(38, 0, 42, 11) + kInstall)};
     const ProjectOpenResult opened = Open_RML(s());

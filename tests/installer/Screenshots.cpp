@@ -41,3 +41,13 @@ TEST_F(InstallerWindowTest, DISABLED_ScreenshotOwnCaptionsAndRemovedOptions)
     loadTemplate(137, 2);
     shootPages(open(), "installer-137");
 }
+
+// Chassis 94 with start and minimum volumes above the maximum: the warnings on the Audio page.
+TEST_F(InstallerWindowTest, DISABLED_ScreenshotVolumeWarnings)
+{
+    loadTemplate(94, 1);
+    setRow(7, "InsVal = 20");
+    setRow(8, "InsVal = 18");
+    setRow(9, "InsVal = 16");
+    shootPages(open(), "installer-94-volumes");
+}

@@ -2,7 +2,9 @@
 // messages, the placeholders of the combos, and what the boxes refuse.
 #include "InstallerWindowFixture.h"
 
+#include "configlist/Moves.h"
 #include "installer/MenuCatalogue.h"
+#include "installer/WiFiZones.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,6 +199,91 @@ TEST_F(WiFiZonesTest, RequiredEntriesAndExistingZones)
     EXPECT_EQ(ssid->text(), "Type SSID");
     EXPECT_FALSE(sec->isEnabled());
     EXPECT_EQ(field(7, "SSID"), "Open");
+}
+
+// A zone stored with a key never loses it to a new security type left without one: typing
+// in the SSID box stores nothing until the new type has its key.
+TEST_F(WiFiZonesTest, SecuredZoneIsNeverStoredWithoutItsKey)
+{
+    exec(s().paths.working, "INSERT INTO WiFi VALUES (5, 'Guest', 4, 'passphrase')");
+    win->List_WiFi_Zones();
+    chooseZone("5");
+    chooseType("WEP");
+    ASSERT_EQ(QApplication::focusWidget(), key);
+    QTest::keyClick(key, Qt::Key_Tab);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Security Key Required!");
+    ssid->setFocus();
+    ssid->end(false);
+    QTest::keyClicks(ssid, " Wing");
+    EXPECT_EQ(tavro::test::tableDump(s().paths.working, "WiFi"), "5|Guest|4|passphrase|\n");
+    EXPECT_EQ(list->topLevelItem(0)->text(2), "WPA-PSK2(AES)");
+
+    key->setFocus();
+    QTest::keyClicks(key, "abcde");
+    EXPECT_EQ(tavro::test::tableDump(s().paths.working, "WiFi"), "5|Guest Wing|1|abcde|\n");
+    EXPECT_EQ(shown().size(), 1u);
+}
+
+// While the typed key does not fit its security type, the key box shows a warning whose tip
+// is the type's rule; the key is stored as typed all the same, and ">>" refuses it.
+TEST_F(WiFiZonesTest, KeyBoxWarnsWhileTheKeyDoesNotFitItsType)
+{
+    struct Case {
+        const char* type;
+        const char* key;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"WEP", "abcd", false},
+        {"WEP", "abcde", true},
+        {"WEP", "0123456789", true},
+        {"WEP", "012345678g", false},
+        {"WEP", "0123456789ABCDEF0123456789", true},
+        {"WPA-PSK(AES)", "1234567", false},
+        {"WPA-PSK(AES)", "12345678", true},
+        {"WPA-PSK(TKIP)", "pass phrase", true},
+        {"WPA2-PSK(AES)", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef", true},
+        {"WPA2-PSK(TKIP)", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdeg", false},
+        {"WPA Auto Detect", "short", false},
+    };
+    auto* rule = key->findChild<QAction*>("actSecKeyRule");
+    ASSERT_NE(rule, nullptr);
+    int z = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.key);
+        chooseZone(QString::number(++z));
+        QTest::keyClicks(ssid, "Guest");
+        chooseType(c.type);
+        EXPECT_FALSE(rule->isVisible()); // the placeholder is no key
+        QTest::keyClicks(key, c.key);
+        EXPECT_EQ(field(z, "Key"), c.key);
+        EXPECT_EQ(rule->isVisible(), !c.fits);
+        EXPECT_EQ(rule->toolTip(), QString::fromLatin1(c.type) == "WEP"
+                                       ? "A WEP key is 5 or 13 characters, or 10 or 26 hexadecimal digits."
+                                       : "A WPA or WPA2 key is a pass phrase of 8 to 63 characters, or 64 "
+                                         "hexadecimal digits.");
+        if (c.fits)
+            continue;
+        const MoveResult r = Profile_To_List(s());
+        EXPECT_FALSE(r.moved);
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("The security key of Wi-Fi zone %1 does not fit").arg(z)))
+            << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(rule->toolTip()));
+        Delete_WiFi_Zone(s(), z);
+    }
+    EXPECT_TRUE(shown().size() >= 1u);
+    shown().clear();
+    EXPECT_TRUE(Profile_To_List(s()).moved);
+    EXPECT_TRUE(shown().empty());
+    // Choosing "None" puts the warning away with the key.
+    chooseZone("40");
+    QTest::keyClicks(ssid, "Open");
+    chooseType("WEP");
+    QTest::keyClicks(key, "ab");
+    EXPECT_TRUE(rule->isVisible());
+    chooseType("None");
+    EXPECT_FALSE(rule->isVisible());
 }
 
 TEST_F(WiFiZonesTest, DeleteRemovesOnlyTheZoneShown)

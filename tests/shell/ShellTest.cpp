@@ -208,7 +208,7 @@ TEST_F(ShellTest, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(menus, (QStringList{"&File", "&Configure", "&Help"}));
 
     trigger(shell->channelMap(), "MnuInstall");
-    auto* mark = shell->installer()->findChild<QAction*>("MnuMarkNonDefault");
+    auto* mark = shell->installer()->findChild<QAction*>("MnuAutoTemp");
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->text(), "Mark when NOT the default");
     EXPECT_TRUE(mark->isChecked());
@@ -265,7 +265,7 @@ TEST_F(ShellTest, EveryMainWindowCarriesItsMenusInTheirOrder)
                                       "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
                                       "  MnuChannelMap TAVRO Channel &Map [Ctrl+M]", "MnuHelp &Help >",
                                       "  MnuTroubleshooting Troubleshooting >",
-                                      "    MnuMarkNonDefault Mark when NOT the default [] (check)", "  MnuAbout About []"}));
+                                      "    MnuAutoTemp Mark when NOT the default [] (check)", "  MnuAbout About []"}));
 }
 
 TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfileAndAsksBeforeLosingOne)

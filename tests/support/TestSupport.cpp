@@ -69,6 +69,7 @@ AppFolder::AppFolder()
 {
     copyBuiltDatabases(tmp_.path(), QFile::ReadOwner | QFile::WriteOwner);
     session_ = std::make_unique<Session>(AppPaths::inFolder(tmp_.path()), prompter_, clock_);
+    session_->jetReader.program = QStringLiteral(TAVRO_BUILT_DATA_DIR "/tavro-jet-reader");
     freshWorkingDatabase();
 }
 

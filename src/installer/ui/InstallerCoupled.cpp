@@ -6,6 +6,7 @@
 // that runs only while IM_Controls_Ready is set. Setting a control from code raises its own
 // handler, so the handlers below nest; the order of their steps matters.
 #include "installer/CoupledValues.h"
+#include "installer/ItemDecoding.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
 #include "installer/ProfileWords.h"
@@ -667,7 +668,9 @@ void InstallerWindow::Hospital_Mode_Store(std::optional<int> k)
 
 // #42 "Auto Input Sensing": one box per input, and "All Inputs" (box 8) that checks or
 // clears every input at once and shows grey while only some are checked. While "All
-// Inputs" sets the inputs (Auto_Inputs_Busy), the input boxes store nothing.
+// Inputs" sets the inputs (Auto_Inputs_Busy), the input boxes store nothing. "All Inputs"
+// sets the boxes a chassis hides too, so that every box says what the stored value says and
+// clearing one input afterwards stores the same in the open window as after reopening.
 void InstallerWindow::Auto_Inputs_Click(int k)
 {
     const QString group = QStringLiteral("chkAutoInputs");
@@ -690,7 +693,7 @@ void InstallerWindow::Auto_Inputs_Click(int k)
             value = state == Qt::Checked ? 255 : 0;
             for (int i = 0; i < 8; ++i) {
                 Auto_Inputs_Busy = true;
-                if (QCheckBox* b = input(i); b && (state == Qt::Unchecked || !b->isHidden()))
+                if (QCheckBox* b = input(i))
                     b->setCheckState(state);
             }
             Auto_Inputs_Busy = false;
@@ -709,7 +712,44 @@ void InstallerWindow::Auto_Inputs_Click(int k)
     Auto_Inputs_Busy = false;
 }
 
-// ---------------------------------------------------------------- #49, #7, #120
+// ---------------------------------------------------------------- #49, #7, #8, #9, #120
+
+// A start volume (#7) or minimum volume (#8) above the maximum volume (#9) is one the TV
+// replaces by the maximum without a word. The window says so by a warning on the frames
+// concerned, whose tip tells the values; what is stored stays as it is.
+void InstallerWindow::Check_Volume_Limits()
+{
+    const auto stored = [this](int n) -> std::optional<int> {
+        const std::optional<MenuRow> row = Read_Menu_Row(s_, n);
+        if (!row || !row->Iactive || row->BoxName.isEmpty())
+            return std::nullopt;
+        return row->InsVal.value_or(row->InsDefault);
+    };
+    const std::optional<int> maximum = stored(9);
+    QStringList below;
+    for (const auto& [n, name] : {std::pair{7, "Start Volume"}, std::pair{8, "Minimum Volume"}}) {
+        const std::optional<int> volume = stored(n);
+        const std::optional<int> limit = volume && maximum ? Volume_Above_Maximum(*volume, *maximum) : std::nullopt;
+        QWidget* warning = control(arrayName(QStringLiteral("imgVolumeLimit"), n));
+        if (!warning)
+            continue;
+        warning->setVisible(limit.has_value());
+        warning->setToolTip(limit ? QStringLiteral("%1 %2 is above the Maximum Volume %3 (#9): the TV uses %3 instead.")
+                                        .arg(QLatin1String(name))
+                                        .arg(*volume)
+                                        .arg(*limit)
+                                  : QString());
+        if (limit)
+            below << QStringLiteral("the %1 %2 (#%3)").arg(QLatin1String(name)).arg(*volume).arg(n);
+    }
+    if (QWidget* warning = control(arrayName(QStringLiteral("imgVolumeLimit"), 9))) {
+        warning->setVisible(!below.isEmpty());
+        warning->setToolTip(below.isEmpty() ? QString()
+                                            : QStringLiteral("The Maximum Volume %1 is below %2: the TV uses %1 instead.")
+                                                  .arg(maximum.value_or(0))
+                                                  .arg(below.join(QStringLiteral(" and "))));
+    }
+}
 
 void InstallerWindow::Audio_Menu_Store()
 {
@@ -818,23 +858,21 @@ void InstallerWindow::Backlight_Level_Click()
 }
 
 // Opening the level list drops the "None" placeholder (and, for templates not named
-// "Default", level 0); with nothing chosen then, the first level is chosen.
+// "Default", level 0). Opening it is no choice: when the entry shown goes, nothing is chosen
+// and nothing is stored, so an automatic choice and its caption stay until the user picks a
+// level.
 void InstallerWindow::Backlight_Drop_Down()
 {
     auto* cbo = ctl<QComboBox>(QStringLiteral("cboBacklight"));
     if (!cbo)
         return;
     int current = cbo->currentIndex();
-    {
-        const QSignalBlocker quiet(cbo);
-        for (int n = Backlight_Drop_Down_Removals(cbo->count(), s_.profile.IMTemplate); n > 0; --n) {
-            cbo->removeItem(0);
-            current = current <= 0 ? -1 : current - 1;
-        }
-        cbo->setCurrentIndex(current);
+    const QSignalBlocker quiet(cbo);
+    for (int n = Backlight_Drop_Down_Removals(cbo->count(), s_.profile.IMTemplate); n > 0; --n) {
+        cbo->removeItem(0);
+        current = current <= 0 ? -1 : current - 1;
     }
-    if (current < 0 && cbo->count() > 0)
-        cbo->setCurrentIndex(0);
+    cbo->setCurrentIndex(current);
 }
 
 // ---------------------------------------------------------------- #119, #98, #121, #122

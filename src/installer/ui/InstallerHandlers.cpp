@@ -35,6 +35,8 @@ void InstallerWindow::storeItem(int item, int value)
     Save_Item_Value(s_, item, value);
     Check_Install_Status();
     Check_Default(item);
+    if (item == 7 || item == 8 || item == 9)
+        Check_Volume_Limits();
 }
 
 void InstallerWindow::showDisplayedVolume(const QString& slider, int position)

@@ -413,6 +413,7 @@ void InstallerWindow::Load_IMControl_Value()
         Check_Default(0);
         Coupled_After_Load();
     }
+    Check_Volume_Limits();
     loader.IM_Controls_Ready = true;
     s_.profile.Apply_Defaults = false;
 }
@@ -427,10 +428,10 @@ void InstallerWindow::resetItem(const MenuRow& row)
     if (row.Caption) {
         if (auto* frame = ctl<QGroupBox>(arrayName(QStringLiteral("fraMenuItem"), n)))
             frame->setTitle(*row.Caption);
-        // The Index keeps its own wording for the built-in title; a chassis' own caption
-        // replaces it.
+        // The row's caption names the item on the Index too, the built-in title as well as a
+        // chassis' own.
         if (entry)
-            entry->setText(Index_Text(n, row.Caption));
+            entry->setText(im::Plain_Caption(*row.Caption));
         Set_Entry_Look(entry, EntryLook::Inactive);
     }
     setEnabled(arrayName(QStringLiteral("fraMenuItem"), n), false);

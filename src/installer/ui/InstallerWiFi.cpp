@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -156,6 +157,10 @@ void InstallerWindow::Save_WiFi_Zone()
     row.SSID = ssid->text() == kSSIDPlaceholder ? QString() : ssid->text();
     row.Security = code;
     row.Key = code == 0 || key->text() == kKeyPlaceholder ? QString() : key->text();
+    // A secured zone is stored only with its key; until the key is typed the row keeps its
+    // last complete state.
+    if (code > 0 && row.Key.isEmpty())
+        return;
     const QString problem = Store_WiFi_Zone(s_, row);
     if (!problem.isEmpty()) {
         s_.ui->message(problem, kInvalidEntry, Buttons::Ok, Icon::Warning);
@@ -167,6 +172,20 @@ void InstallerWindow::Save_WiFi_Zone()
     setEnabled(QStringLiteral("lblSecType"), named);
     List_WiFi_Zones();
     selectZoneRow(ctl<QTreeWidget>(QStringLiteral("lvwWiFiList")), zone->currentText());
+}
+
+// Beside the key, while the typed key does not fit its security type, a warning whose tip
+// gives the type's rule.
+void InstallerWindow::Show_Key_Rule()
+{
+    auto* key = ctl<QLineEdit>(QStringLiteral("txtSecKey"));
+    auto* warning = findChild<QAction*>(QStringLiteral("actSecKeyRule"));
+    if (!key || !warning)
+        return;
+    const int code = Security_Code();
+    const QString typed = key->text() == kKeyPlaceholder ? QString() : key->text();
+    warning->setToolTip(WiFi_Key_Rule(code));
+    warning->setVisible(code > 0 && !typed.isEmpty() && !WiFi_Key_Fits(code, typed));
 }
 
 // The zone chosen in the zone combo: an existing zone fills the entry controls, a new one
@@ -299,6 +318,12 @@ void InstallerWindow::connectWiFi()
     };
     connect(reveal, &QAction::toggled, key, updateEcho);
     connect(key, &QLineEdit::textChanged, key, updateEcho);
+
+    auto* rule = key->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::LeadingPosition);
+    rule->setObjectName(QStringLiteral("actSecKeyRule"));
+    rule->setVisible(false);
+    connect(key, &QLineEdit::textChanged, this, [this] { Show_Key_Rule(); });
+    connect(sec, &QComboBox::currentIndexChanged, this, [this] { Show_Key_Rule(); });
 
     for (QLineEdit* box : {ssid, key}) {
         acceptedText_.insert(box, box->text());

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -278,6 +279,16 @@ QGroupBox* InstallerWindow::buildItemFrame(const im::MenuItem& item)
     // Items the profile never loads or stores are shown, not offered.
     if (item.handler == im::Handler::Inert)
         frame->setEnabled(false);
+    // The volumes the TV limits to the maximum show a warning beneath the mark.
+    if (item.number == 7 || item.number == 8 || item.number == 9) {
+        auto* warning = new QLabel(frame);
+        warning->setObjectName(arrayName(QStringLiteral("imgVolumeLimit"), item.number));
+        const int size = style()->pixelMetric(QStyle::PM_SmallIconSize);
+        warning->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
+        warning->hide();
+        registerControl(warning);
+        static_cast<QGridLayout*>(frame->layout())->addWidget(warning, 1, 1, Qt::AlignTop | Qt::AlignRight);
+    }
     return frame;
 }
 
@@ -304,9 +315,10 @@ QWidget* InstallerWindow::buildFrameShell(QGroupBox* frame, const QString& name,
     mark->setToolTip(kMarkTip);
     mark->hide();
     registerControl(mark);
-    grid->addWidget(body, 0, 0);
+    grid->addWidget(body, 0, 0, 2, 1);
     grid->addWidget(mark, 0, 1, Qt::AlignTop | Qt::AlignRight);
     grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
     return body;
 }
 

@@ -248,9 +248,10 @@ private:
     void IR_Control_Store();
     void Hospital_Mode_Click(int k);
     void Hospital_Mode_Store(std::optional<int> k = std::nullopt);
-    // #42, #49, #7, #120, #99.
+    // #42, #49, #7 with #8 and #9, #120, #99.
     void Auto_Inputs_Click(int k);
     void Audio_Menu_Store();
+    void Check_Volume_Limits();
     void Start_Volume_Scroll(int position);
     void Start_Volume_Check_Click();
     void Pseudo_Power_Off_Scroll(int position);
@@ -289,6 +290,7 @@ private:
     void connectWiFi();
     void WiFi_Zone_Clicked();
     int Security_Code() const;
+    void Show_Key_Rule();
     bool WiFi_Text_Refused(QLineEdit* box, const QString& text);
 
     // Marks (InstallerMarks.cpp).

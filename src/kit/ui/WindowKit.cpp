@@ -123,7 +123,7 @@ MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav
     if (which == MainWindow::Installer) {
         QMenu* trouble = help->addMenu(QStringLiteral("Troubleshooting"));
         trouble->setObjectName(QStringLiteral("MnuTroubleshooting"));
-        menus.MarkNonDefault = addEntry(trouble, "MnuMarkNonDefault", QStringLiteral("Mark when NOT the default"));
+        menus.MarkNonDefault = addEntry(trouble, "MnuAutoTemp", QStringLiteral("Mark when NOT the default"));
         menus.MarkNonDefault->setCheckable(true);
     }
     QAction* about = addEntry(help, "MnuAbout", QStringLiteral("About"));
