@@ -1,26 +1,13 @@
 #include "installer/ProfileWords.h"
 
-#include "installer/ProfileView.h"
-
-#include "format/BonusRecords.h"
-#include "installer/BonusMarks.h"
-#include "installer/ChassisTemplates.h"
-#include "installer/CoupledValues.h"
-#include "installer/DefaultMarks.h"
 #include "installer/ItemDecoding.h"
 #include "installer/ItemRules.h"
-#include "installer/MenuRows.h"
-#include "installer/ProfileText.h"
-#include "installer/TemplateTables.h"
-#include "installer/WorkingProfile.h"
-#include "shell/Reference.h"
-#include "store/Db.h"
+#include "installer/ProfileView.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace tavro {
