@@ -77,14 +77,17 @@ QStringList entries(const QString& dir)
 }
 
 // Runs the tool as kOtherUser in a child process when the tests run as root, otherwise here,
-// with TMPDIR set to `tmp` in both cases.
+// with TMPDIR and the user's data folder (XDG_DATA_HOME) set to `tmp` in both cases.
 ToolRun runAsUser(const QStringList& args, const QString& tmp)
 {
     const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
     if (::geteuid() != 0) {
         qputenv("TMPDIR", QFile::encodeName(tmp));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp));
         ToolRun r = runTool(args);
         qputenv("TMPDIR", oldTmp);
+        qputenv("XDG_DATA_HOME", oldData);
         return r;
     }
     int fds[2];
@@ -94,6 +97,7 @@ ToolRun runAsUser(const QStringList& args, const QString& tmp)
     if (child == 0) {
         ::close(fds[0]);
         ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
+        ::setenv("XDG_DATA_HOME", QFile::encodeName(tmp).constData(), 1);
         if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
             ::_exit(100);
         const ToolRun r = runTool(args);
@@ -301,7 +305,10 @@ TEST_F(SaveTargets, EachTargetIsReplacedOnlyWhenItIsARegularFileAndTheNewFileIsC
             EXPECT_EQ(readFile(target), c.status == 0 ? image : kOld);
         }
         EXPECT_EQ(entries(folder), namesBefore); // no temporary file left behind
-        EXPECT_EQ(entries(tmp), QStringList());  // nor a copy of the old file
+        // nor a copy of the old file: an in-place write keeps one in the user's data folder
+        // only until the new content is on the disk
+        EXPECT_TRUE(entries(tmp).isEmpty() || entries(tmp) == QStringList{QStringLiteral("Kept")}) << entries(tmp).join(' ').toStdString();
+        EXPECT_EQ(entries(tmp + QStringLiteral("/Kept")), QStringList());
         if (!mounted.isEmpty()) {
             ::umount(QFile::encodeName(mounted).constData());
             mounted.clear();
