@@ -351,6 +351,12 @@ private:
     void zones(ChannelInput& in)
     {
         const QString text = cell(Col::Zones);
+        if (text.size() > kMaxZonesText) {
+            fault(Col::Zones, QStringLiteral("the text has %1 characters; zone numbers take at most %2")
+                                  .arg(text.size())
+                                  .arg(kMaxZonesText));
+            return;
+        }
         for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const auto z = wholeNumber(token);
             if (!z || *z < 1 || *z > 8) {

@@ -392,7 +392,7 @@ private:
             return usage(o.report.text);
         const std::optional<TlxReport> check =
             o.status == TlxOpen::Rejected ? std::optional<TlxReport>(o.report) : std::nullopt;
-        out_ << QJsonDocument(Dump_TLX_File(session_.tlx.File_Image, check)).toJson(QJsonDocument::Indented);
+        Write_TLX_Dump(out_, session_.tlx.File_Image, check);
         return kExitOk;
     }
 

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QLocale>
 #include <QStorageInfo>
 
 #include <cerrno>
@@ -147,6 +146,20 @@ QString keepCopy(const QByteArray& old, const QString& target, qint64 newSize, c
     return copy;
 }
 
+// The two files hold the same bytes.
+bool sameContent(const QString& a, const QString& b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    while (!fa.atEnd()) {
+        if (fa.read(1 << 16) != fb.read(1 << 16))
+            return false;
+    }
+    return true;
+}
+
 // Removes a kept copy and then its record.
 void dropCopy(const QString& copy)
 {
@@ -250,7 +263,7 @@ QString Read_Regular_File(const QString& path, qint64 maxBytes, QByteArray& byte
         return S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
                                    : QStringLiteral("it is not a regular file (it is a device, a pipe or a socket)");
     }
-    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(QLocale::c().toString(maxBytes));
+    const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
     if (st.st_size > maxBytes) {
         ::close(fd);
         return tooLarge;
@@ -302,9 +315,10 @@ std::vector<KeptCopy> Cut_Short_Saves(const QString& keptFolder)
         k.targetSize = target.isFile() ? target.size() : -1;
         bool numeric = false;
         const qint64 newSize = lines[1].toLongLong(&numeric);
-        if (k.targetSize < 0 || (numeric && k.targetSize >= k.copySize && k.targetSize >= newSize)) {
-            // The new content was written whole (the run stopped before the copy went), or the
-            // file is gone.
+        if (k.targetSize < 0 || (numeric && k.targetSize >= k.copySize && k.targetSize >= newSize) ||
+            sameContent(k.copy, k.target)) {
+            // The new content was written whole (the run stopped before the copy went), the
+            // file was not touched yet, or it is gone.
             dropCopy(k.copy);
             continue;
         }

@@ -105,9 +105,12 @@ std::optional<StartUpError> Claim_Application_Folder(const AppPaths& p, QLockFil
         return std::nullopt;
     // So is one that names no process at all: an empty or garbled file, or a link to nothing,
     // which is what a power cut while it was being made leaves.
-    if (!lock.getLockInfo(nullptr, nullptr, nullptr) && lock.removeStaleLockFile() &&
-        (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError))
-        return std::nullopt;
+    if (!lock.getLockInfo(nullptr, nullptr, nullptr)) {
+        // A link is removed itself, never followed; a file under the lock that guards removals.
+        const bool removed = isLink(p.lock) ? QFile::remove(p.lock) : lock.removeStaleLockFile();
+        if (removed && (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError))
+            return std::nullopt;
+    }
     return StartUpError{p.working, p.installed ? QStringLiteral("It is in use by another TAVRO of the same user; only one "
                                                                 "can run at a time.")
                                                : QStringLiteral("It is in use by another TAVRO running from the same folder; "

@@ -4,6 +4,7 @@
 #include "format/BonusRecords.h"
 #include "configlist/ModifiedCount.h"
 #include "installer/ChassisTemplates.h"
+#include "shell/FileWrite.h"
 #include "shell/Reference.h"
 
 #include <QFile>
@@ -94,20 +95,14 @@ std::optional<TlxReport> Check_TLX_File(Session& s)
 TlxOpen Open_TLX_File(Session& s, const QString& path)
 {
     const QFileInfo info(path);
-    QFile f(path);
     QByteArray bytes;
     QString problem;
     if (info.isDir())
         problem = QStringLiteral("it is a folder");
     else if (info.exists() && !info.isFile())
         problem = QStringLiteral("it is not a regular file"); // a device or a pipe may never end
-    else if (!f.open(QIODevice::ReadOnly))
-        problem = f.errorString();
-    else {
-        bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            problem = f.errorString();
-    }
+    else
+        problem = Read_Regular_File(path, kMaxTLXFileBytes, bytes);
     if (!problem.isEmpty())
         return {TlxOpen::Unreadable, {kAppTitle, QStringLiteral("The file %1 cannot be read: %2.").arg(path, problem)}};
 
