@@ -23,6 +23,7 @@ TEST(CsvCorpus, EverySeedKeepsThePromisesWithItsVerdict)
         {"misplaced-quote.csv", "rf: 1 faults; ip: 8 faults"},
         {"rf-export.csv", "rf: 3 rows; ip: 8 faults"},
         {"rf-faults.csv", "rf: 5 faults; ip: 12 faults"},
+        {"rf-999-channels.csv", "rf: 999 rows; ip: 8 faults"},
         {"rf-semicolon-bom.csv", "rf: 2 faults; ip: 9 faults"},
         {"unclosed-quote.csv", "rf: 1 faults; ip: 8 faults"},
     };
