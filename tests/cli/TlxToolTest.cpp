@@ -542,3 +542,15 @@ TEST_F(ToolTest, DumpIsWrittenPacketByPacketAndAHugeFileIsRefused)
     const ToolRun r = run({"diff", huge, huge});
     EXPECT_EQ(r.status, 2);
 }
+
+// A list row's restricted zones far longer than any list of zones is refused unread.
+TEST_F(ToolTest, AZonesTextLongerThanAnyListOfZonesIsRefused)
+{
+    const QString list = listDb("list.mdb");
+    addRF(list, {.logical = 1, .zones = QStringLiteral("1 ").repeated(500000)});
+    const ToolRun r = run({"build", list, path("out.tlx")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("the restricted zones' text has 1000000 characters, more than any list of zones (at most 64)"))
+        << r.err.left(300).toStdString();
+    EXPECT_FALSE(QFile::exists(path("out.tlx")));
+}
