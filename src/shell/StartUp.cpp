@@ -136,10 +136,6 @@ std::optional<StartUpError> copyWhole(const QString& from, const QString& to, co
     return std::nullopt;
 }
 
-} // namespace
-
-namespace {
-
 // An existing folder for the user's files is used only when it is the user's own and no one
 // else can change it; one that others can read is closed to them.
 std::optional<StartUpError> trustFolder(const QString& dir)

@@ -124,10 +124,6 @@ QJsonObject packet(const tlx::Frame& f)
     return o;
 }
 
-} // namespace
-
-namespace {
-
 QJsonObject fileFacts(const QByteArray& image, const std::optional<TlxReport>& check)
 {
     QJsonObject out{{"size", static_cast<qint64>(image.size())}, {"magic", image.startsWith("TLX")}};
