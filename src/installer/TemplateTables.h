@@ -2,9 +2,10 @@
 // The rows of a chassis' template tables in the reference database: the Installer Menu
 // template (one row per menu item) and the bonus template (one row per category value).
 // Every reader of those tables goes through here: the modified-value count, the words of a
-// profile and the window's bonus keys. Inside a ReferenceScope each table is read once for
-// the length of the operation and shared by every profile that names it; outside one, each
-// call reads it again.
+// profile, the window's bonus keys and the categories "<<" takes (the Load of a template
+// copies the rows into the working store with SQL of its own). Inside a ReferenceScope each
+// table is read once for the length of the operation and shared by every profile that names
+// it; outside one, each call reads it again.
 #include "installer/ChassisTemplates.h"
 #include "shell/Session.h"
 
