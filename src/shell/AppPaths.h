@@ -25,6 +25,9 @@ struct AppPaths {
     QString reportTemplate;
     QString lock;      // tavro.lock: marks the folder as in use by a run
     QString tlxFolder; // "TLX": where the TLX file dialogs start
+    // The user guide (help/index.html) that Help opens: beside the executable in a build
+    // folder, in the installed data folder otherwise; empty when there is none.
+    QString manual;
 
     // Everything in one folder.
     static AppPaths inFolder(const QString& dir);
