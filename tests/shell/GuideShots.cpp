@@ -29,6 +29,7 @@ namespace {
 
 class Guide : public ShellFixture {
 protected:
+    // A channel as the map editor stores it; an existing one is changed.
     void channel(MapKind kind, int logical, const char* label, const char* icon, bool hiddenInZone2 = false)
     {
         ChannelInput in;
@@ -46,7 +47,10 @@ protected:
         in.iconEntry = QString::fromLatin1(icon);
         in.attributes = {false, true, false};
         in.zones[1] = hiddenInZone2;
-        Add_Channel(s(), kind, Build_Row(s(), kind, in));
+        const ChannelRow row = Build_Row(s(), kind, in);
+        if (!Add_Channel(s(), kind, row)) {
+            ASSERT_TRUE(Update_Channel(s(), kind, row));
+        }
     }
 
     void loadTemplate(const QString& region, const QString& entryPrefix)
@@ -86,8 +90,8 @@ TEST_F(Guide, DISABLED_APropertyFromStartToFinish)
     trigger(shell->fileManager(), "MnuChannelMap");
     ChannelMapWindow* main = shell->channelMap();
     saveShot(main, "guide-1-channel-map.png");
-    s().maps.Current_Logical = QStringLiteral("5");
     mouseClick(main, "cmdRFEdit_Map");
+    main->editor()->findChild<QListWidget*>("lstLogical")->setCurrentRow(5);
     saveShot(main->editor(), "guide-2-map-editor.png");
     main->editor()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -123,13 +127,15 @@ TEST_F(Guide, DISABLED_APropertyFromStartToFinish)
     saveShot(fm, "guide-6-saved.png");
 
     // 5. A year later: a channel renamed, saved again, and compared with last year's file.
-    exec(s().paths.working, "UPDATE RF_Channel_Map SET label = 'Weather 24~~~~~~~' WHERE Logical = 3");
+    channel(MapKind::RF, 3, "Weather 24", "10");
     channel(MapKind::RF, 7, "Chef TV", "71");
     click(fm, "cmdChannel_Map_RT_Arrows");
     click(fm, "cmdInstall_RT_Arrows");
     app.prompter().files = {folder + "/harbour-view-2027.tlx"};
     click(fm, "cmdSave_List");
     app.prompter().files = {folder + "/harbour-view.tlx"};
+    click(fm, "cmdOpen_TLX");
+    app.prompter().files = {folder + "/harbour-view-2027.tlx"};
     click(fm, "cmdTLX_Compare");
     TextViewDialog* compared = view("frmTLXCompare");
     ASSERT_NE(compared, nullptr);
