@@ -42,6 +42,8 @@ mkdir -m 700 "$home/runtime"
     timeout 120 /usr/bin/tavro "$home/maps.tlx") | tee "$home/started.txt"
 grep -qx 'TAVRO started; TLX file "maps.tlx": 2 items' "$home/started.txt"
 [ -f "$home/.local/share/TAVRO/tavro.mdb" ]
+# The user guide that Help opens.
+[ -f /usr/share/tavro/help/index.html ]
 
 # Removed again: nothing the package installed is left.
 files=$(dpkg-query -L tavro | while read -r f; do [ -d "$f" ] || echo "$f"; done)
