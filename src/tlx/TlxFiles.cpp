@@ -5,7 +5,9 @@
 #include "tlx/TlxWrite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace tavro {
 
@@ -23,12 +25,19 @@ SaveOutcome Save_List(Session& s)
         if (May_Replace_File(s, fileName))
             break;
     }
+    // Saving empties the list; a copy of it as saved tells later questions what the file holds.
+    QByteArray saved;
+    if (QFile list(s.paths.list); list.open(QIODevice::ReadOnly))
+        saved = list.readAll();
     const QString error = Save_List_File(s, fileName);
     if (!error.isEmpty()) {
         s.ui->message(QStringLiteral("The TAVRO Configuration File was not saved.\n\n%1").arg(error), kAppTitle, Buttons::Ok,
                       Icon::Warning);
         return SaveOutcome::Failed;
     }
+    QSaveFile copy(s.paths.savedList);
+    if (saved.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(saved) != saved.size() || !copy.commit())
+        QFile::remove(s.paths.savedList); // an older copy would claim what this file does not hold
     return SaveOutcome::Saved;
 }
 
