@@ -165,6 +165,14 @@ TEST_F(DesktopTest, EveryMenuEntryAndButtonHasAnAccessKey)
                 checkMenu(window + ": " + a->text(), a->menu(), faults);
             }
         }
+        // Context menus made of a control's own actions.
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->contextMenuPolicy() != Qt::ActionsContextMenu)
+                continue;
+            for (QAction* a : c->actions())
+                if (!a->isSeparator() && accessKey(a->text()).isEmpty())
+                    faults << window + ": context menu of " + c->objectName() + " > " + a->text() + ": no access key";
+        }
         // Buttons with a caption of words (a picture button has none; ">>" and "<<" have no
         // letter to underline).
         for (QPushButton* b : w->findChildren<QPushButton*>()) {
