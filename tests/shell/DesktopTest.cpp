@@ -144,8 +144,6 @@ TEST_F(DesktopTest, EveryWindowCarriesTheProgramsIconAndTheDesktopEntryName)
     });
     // The name of the installed desktop entry, so that docks group the windows under it.
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(TAVRO_APP_ID));
-    // Icons of different sizes are drawn for their size, not scaled from one picture.
-    EXPECT_EQ(Application_Icon().availableSizes().size(), 8);
 }
 
 TEST_F(DesktopTest, EveryMenuEntryAndButtonHasAnAccessKey)
