@@ -80,13 +80,19 @@ QString textRoundTrip(const char* form, QByteArrayView bytes, const QString& tex
 }
 
 // The channel entries of a map packet, decoded, encoded and decoded again.
-QString entriesRoundTrip(const tlx::Frame& f)
+QString entriesRoundTrip(const tlx::Frame& f, EntryMemo* memo)
 {
     const bool ip = f.type != tlx::kRFMap;
     const bool withSource = f.type == tlx::kIPMapSrc;
     const int size = !ip ? tlx::kRFEntryBytes : withSource ? tlx::kIPSrcEntryBytes : tlx::kIPEntryBytes;
     for (qsizetype at = 0; at + size <= f.data.size(); at += size) {
         const QByteArrayView e = f.data.sliced(at, size);
+        QByteArray key;
+        if (memo) {
+            key = char(f.type) + e.toByteArray();
+            if (memo->seen.contains(key))
+                continue;
+        }
         const auto decode = [&](QByteArrayView b) { return ip ? tlx::Decode_IP_Entry(b, withSource) : tlx::Decode_RF_Entry(b); };
         const ChannelRow row = decode(e);
         Display_Text(row.label);
@@ -107,18 +113,23 @@ QString entriesRoundTrip(const tlx::Frame& f)
             });
         if (!finding.isEmpty())
             return finding;
+        if (memo) {
+            if (memo->seen.size() >= EntryMemo::kMostEntries)
+                memo->seen.clear();
+            memo->seen.insert(key);
+        }
     }
     return {};
 }
 
 // One complete packet through the decoders and text forms of its type.
-QString packetRoundTrip(const tlx::Frame& f)
+QString packetRoundTrip(const tlx::Frame& f, EntryMemo* memo)
 {
     switch (f.type) {
     case tlx::kRFMap:
     case tlx::kIPMap:
     case tlx::kIPMapSrc:
-        return entriesRoundTrip(f);
+        return entriesRoundTrip(f, memo);
     case tlx::kBonus:
     case tlx::kBonusZoned: {
         tlx::Bad_Category(f.payload);
@@ -171,9 +182,7 @@ QString wordsFinding(Session& s)
     return {};
 }
 
-} // namespace
-
-Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
+Exercise formatExercise(Session& s, const QByteArray& input, EntryMemo* memo)
 {
     Exercise e;
     s.tlx.File_Image = input;
@@ -184,11 +193,23 @@ Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
     for (const tlx::Frame& f : tlx::Walk_Frames(input)) {
         if (!f.complete)
             break;
-        e.finding = packetRoundTrip(f);
+        e.finding = packetRoundTrip(f, memo);
         if (!e.finding.isEmpty())
             break;
     }
     return e;
+}
+
+} // namespace
+
+Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
+{
+    return formatExercise(s, input, nullptr);
+}
+
+Exercise Exercise_TLX_Format_Remembering(Session& s, const QByteArray& input, EntryMemo& memo)
+{
+    return formatExercise(s, input, &memo);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
 #include <vector>
 
 namespace tavro::tlx {
@@ -72,6 +73,9 @@ struct Frame {
 // Walks the packets from offset 3 while at least two bytes remain, as the readers do, and
 // stops after `limit` frames or at the first incomplete one (which is included).
 std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit = -1);
+
+// The same walk, one frame at a time, without keeping them: `visit` returns whether to go on.
+void For_Each_Frame(QByteArrayView image, const std::function<bool(const Frame&)>& visit);
 
 // The first of `frames` of `type` whose chassis, version and zone are the given ones (-1:
 // any), or nothing.
