@@ -13,7 +13,7 @@ deb=$(ls -t build/tavro_*.deb | head -n 1)
 echo "Package: $deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libmdb3; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libsqlite3-0 libmdb3; do
     grep -q "\b$needed\b" <<<"$depends" || { echo "the package does not depend on $needed" >&2; exit 1; }
 done
 
@@ -42,6 +42,8 @@ mkdir -m 700 "$home/runtime"
     timeout 120 /usr/bin/tavro "$home/maps.tlx") | tee "$home/started.txt"
 grep -qx 'TAVRO started; TLX file "maps.tlx": 2 items' "$home/started.txt"
 [ -f "$home/.local/share/TAVRO/tavro.mdb" ]
+# The user guide that Help opens.
+[ -f /usr/share/tavro/help/index.html ]
 
 # Removed again: nothing the package installed is left.
 files=$(dpkg-query -L tavro | while read -r f; do [ -d "$f" ] || echo "$f"; done)

@@ -3,10 +3,13 @@
 #include "shell/StartUp.h"
 #include "store/Db.h"
 #include "shell/ui/QtPrompter.h"
+#include "shell/ui/RunningCopy.h"
 #include "shell/ui/Shell.h"
+#include "tlx/TlxFiles.h"
 #include "tlx/TlxRead.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
@@ -61,8 +64,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(tavro::kAppTitle);
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(TAVRO_VERSION_MAJOR).arg(TAVRO_VERSION_MINOR).arg(TAVRO_VERSION_PATCH));
-    // The desktop matches the windows with the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRO_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
 
     tavro::QtPrompter prompter;
@@ -70,6 +71,26 @@ int main(int argc, char** argv)
     // After the application name: an installed run keeps its files in the user's folder,
     // which is named after it.
     tavro::Session session(tavro::AppPaths::forProgram(QCoreApplication::applicationDirPath()), prompter, clock);
+
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+
+    // A copy already running on this application folder takes the file (or is raised), and
+    // this start ends.
+    const QString socket = tavro::Running_Copy_Socket(session.paths);
+    {
+        const QString file = args.isEmpty() ? QString() : tavro::Command_Line_File(args.join(QLatin1Char(' ')));
+        const tavro::HandOver handed =
+            tavro::Hand_Over_To_Running_Copy(socket, file.isEmpty() ? QString() : QDir::current().absoluteFilePath(file));
+        if (handed.status == tavro::HandOver::Taken) {
+            std::printf("TAVRO is already running; %s\n", qPrintable(handed.reply));
+            return 0;
+        }
+        if (handed.status == tavro::HandOver::Busy) {
+            prompter.message(handed.reply, tavro::kAppTitle, tavro::Buttons::Ok, tavro::Icon::Information);
+            return 0;
+        }
+    }
 
     if (auto err = tavro::Prepare_Application_Folder(session.paths)) {
         prompter.message(err->message(), tavro::kAppTitle, tavro::Buttons::Ok, tavro::Icon::Critical);
@@ -81,10 +102,14 @@ int main(int argc, char** argv)
     tavro::Shell shell(session, settings);
     QObject::connect(&shell, &tavro::Shell::runEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
     if (!shell.Start_Up(args))
         return 1;
+
+    // From now on a later start hands its file to this run.
+    tavro::RunningCopyServer running([&shell](const QString& file) { return shell.Take_Handed_Start(file); });
+    if (!socket.isEmpty() && !running.listen(socket))
+        std::fprintf(stderr, "tavro: later starts cannot hand their files to this run: %s\n",
+                     qPrintable(running.errorString()));
 
     // TAVRO_QUIT_AFTER_START_UP=1 ends the run as soon as start-up is through, after one line
     // on standard output naming the TLX file shown and its number of items: how the tests and

@@ -507,7 +507,7 @@ bool Import_Map_Csv(Session& s, MapKind kind)
     }
     const int now = kind == MapKind::RF ? s.store.RF_Count : s.store.IP_Count;
     const QString notice = Ignored_Columns_Notice(m);
-    const Answer a = s.ui->message(QStringLiteral("Replace the %1 map's %2 with the %3 of \"%4\"?%5")
+    const Answer a = s.ui->askBeforeLoss(QStringLiteral("Replace the %1 map's %2 with the %3 of \"%4\"?%5")
                                        .arg(Map_Name(kind), channels(now), channels(static_cast<qsizetype>(m.rows.size())),
                                             name, notice.isEmpty() ? QString() : QStringLiteral("\n\n") + notice),
                                    title, Buttons::YesNo, Icon::Question);
@@ -533,8 +533,7 @@ bool Export_Map_Csv(Session& s, MapKind kind)
         Remember_Folder(s, FileKind::CSV, path);
         if (!QFileInfo::exists(path))
             break;
-        if (s.ui->message(QStringLiteral("Do want to replace the existing file?"), QStringLiteral("Filename Already Exists"),
-                          Buttons::YesNo, Icon::None) == Answer::Yes)
+        if (May_Replace_File(s, path))
             break;
     }
     const QByteArray bytes =

@@ -57,13 +57,23 @@ AppPaths AppPaths::inFolder(const QString& dir)
 
 AppPaths AppPaths::locate(const QString& executableDir, const QString& appDirSetting, const QString& userDataDir)
 {
-    if (!appDirSetting.isEmpty())
-        return inFolder(appDirSetting);
     const QString exeDir = absolute(executableDir);
+    AppPaths p;
     const bool beside = holdsDeliveredDatabases(exeDir);
-    if (beside && QFileInfo(exeDir).isWritable())
-        return inFolder(exeDir);
-    return installedIn(beside ? exeDir : exeDir + QStringLiteral("/" TAVRO_DATA_FROM_BIN), userDataDir);
+    if (!appDirSetting.isEmpty())
+        p = inFolder(appDirSetting);
+    else if (beside && QFileInfo(exeDir).isWritable())
+        p = inFolder(exeDir);
+    else
+        p = installedIn(beside ? exeDir : exeDir + QStringLiteral("/" TAVRO_DATA_FROM_BIN), userDataDir);
+    // The guide comes with the program, wherever its databases are.
+    for (const QString& dir : {exeDir, absolute(exeDir + QStringLiteral("/" TAVRO_DATA_FROM_BIN))}) {
+        if (QFileInfo(dir + QStringLiteral("/help/index.html")).isFile()) {
+            p.manual = dir + QStringLiteral("/help/index.html");
+            break;
+        }
+    }
+    return p;
 }
 
 AppPaths AppPaths::forProgram(const QString& executableDir)

@@ -35,6 +35,9 @@ struct AppPaths {
     // (saving empties the list), removed at start-up.
     QString savedList;
     QString tlxFolder; // "TLX": where the TLX file dialogs start
+    // The user guide (help/index.html) that Help opens: beside the executable in a build
+    // folder, in the installed data folder otherwise; empty when there is none.
+    QString manual;
 
     // Everything in one folder.
     static AppPaths inFolder(const QString& dir);

@@ -45,4 +45,11 @@ void Remember_Folder(Session& s, FileKind kind, const QString& chosenFile)
     s.settings->setValue(settingKey(kind), QFileInfo(chosenFile).absolutePath());
 }
 
+bool May_Replace_File(Session& s, const QString& path)
+{
+    return s.ui->askBeforeLoss(QStringLiteral("Do want to replace the existing file?"), QStringLiteral("Filename Already Exists"),
+                               Buttons::YesNo, Icon::None,
+                               QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())) == Answer::Yes;
+}
+
 } // namespace tavro

@@ -20,4 +20,9 @@ QString Dialog_Folder(const Session& s, FileKind kind);
 // Keeps the folder of `chosenFile` as the last folder of `kind` (nothing without settings).
 void Remember_Folder(Session& s, FileKind kind, const QString& chosenFile);
 
+// The question of a save whose file exists, "Do want to replace the existing file?"
+// ("Filename Already Exists", Yes/No), with No as the default and the file's full name in the
+// box's details. True for Yes.
+bool May_Replace_File(Session& s, const QString& path);
+
 } // namespace tavro

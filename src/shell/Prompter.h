@@ -23,6 +23,16 @@ public:
     // A modal message box. Returns the button pressed (Ok for an Ok box).
     virtual Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
 
+    // A question whose Yes replaces or throws away work: like message(), but No is the
+    // default button, so a hasty Enter keeps the work. `details`, when given, is shown in
+    // the box's details (the file a save would replace, say).
+    virtual Answer askBeforeLoss(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                                 const QString& details = {})
+    {
+        (void)details;
+        return message(text, title, buttons, icon);
+    }
+
     // Standard open/save dialogs. `filter` uses Qt's form ("TLX File (*.tlx)").
     // An empty result means the user cancelled.
     virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;

@@ -5,6 +5,7 @@
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,9 +25,7 @@ SaveOutcome Save_List(Session& s)
         Remember_Folder(s, FileKind::TLX, fileName);
         if (!QFileInfo::exists(fileName))
             break;
-        const Answer a = s.ui->message(QStringLiteral("Do want to replace the existing file?"),
-                                       QStringLiteral("Filename Already Exists"), Buttons::YesNo, Icon::None);
-        if (a == Answer::Yes)
+        if (May_Replace_File(s, fileName))
             break;
     }
     // Saving empties the list; a copy of it as saved tells later questions what the file holds.
@@ -58,8 +57,17 @@ static bool openAndReport(Session& s, const QString& path)
         s.ui->message(r.report.text, r.report.title, Buttons::Ok, Icon::Information);
         return true;
     case TlxOpen::Unreadable:
-    case TlxOpen::Rejected:
         break;
+    case TlxOpen::Rejected:
+        // The report of a refused file begins with the file's name; an empty file is told as
+        // such rather than as a corrupt packet.
+        const QFileInfo file(path);
+        const QString text = file.size() == 0 ? QStringLiteral("The file %1 is empty: it holds no TLX data.")
+                                                    .arg(QDir::toNativeSeparators(file.absoluteFilePath()))
+                                              : QStringLiteral("%1\n\n%2").arg(file.fileName(), r.report.text);
+        s.ui->message(text, r.report.title, Buttons::Ok, Icon::Warning);
+        s.tlx = before;
+        return false;
     }
     s.ui->message(r.report.text, r.report.title, Buttons::Ok, Icon::Warning);
     s.tlx = before;
@@ -75,11 +83,17 @@ bool Open_TLX_Dialog(Session& s)
     return openAndReport(s, fileName);
 }
 
-void Open_TLX_Command_Line(Session& s, QString argument)
+QString Command_Line_File(QString argument)
 {
     argument = argument.trimmed();
     if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
         argument = argument.mid(1, argument.size() - 2);
+    return argument;
+}
+
+void Open_TLX_Command_Line(Session& s, QString argument)
+{
+    argument = Command_Line_File(std::move(argument));
     if (!argument.isEmpty())
         openAndReport(s, argument);
 }

@@ -26,6 +26,9 @@ SaveOutcome Save_List(Session& s);
 // holds no packet is opened with a message that it holds no items.
 bool Open_TLX_Dialog(Session& s);
 
+// The file a command line names: the argument with surrounding quotes removed.
+QString Command_Line_File(QString argument);
+
 // Opens a file named on the command line (surrounding quotes removed), as Open does.
 void Open_TLX_Command_Line(Session& s, QString argument);
 

@@ -107,6 +107,7 @@ TEST_F(ChannelMapWindowTest, CsvEntriesOfTheFileMenuImportIntoTheListsAndExport)
     trigger(win(), "MnuImportRFCsv");
     ASSERT_EQ(app.prompter().shown.size(), 1u);
     EXPECT_EQ(app.prompter().shown[0].text, "Replace the RF map's 2 channels with the 2 channels of \"rf.csv\"?");
+    EXPECT_TRUE(app.prompter().shown[0].noByDefault);
     EXPECT_EQ(texts(list("lvwRFChannelMap")), (QStringList{"5", "7"}));
     EXPECT_EQ(texts(list("lvwRFChannelMap"), 4), (QStringList{"Five", "Seven"}));
     EXPECT_EQ(w<QLabel>("lblRFChannelEntries")->text(), "2");

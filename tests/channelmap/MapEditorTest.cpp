@@ -131,7 +131,7 @@ TEST_F(MapEditorTest, OpensOnCurrentLogicalWithEveryCaptionAndTooltip)
     EXPECT_FALSE(w<QGroupBox>("fraIP")->isVisible());
 
     const std::pair<const char*, const char*> texts[] = {
-        {"chkAutoIncrement", "Auto"}, {"cmdIcon", "Lookup by Name"}, {"chkEncrypted", "Encrypted"}, {"chkOSD", "OSD"},
+        {"chkAutoIncrement", "Auto"}, {"cmdIcon", "&Lookup by Name"}, {"chkEncrypted", "Encrypted"}, {"chkOSD", "OSD"},
         {"chkVideo", "Blank Video"}, {"chkRZone(0)", "Zone 1"},       {"chkRZone(7)", "Zone 8"},     {"cmdRFEdit", "&Update"},
         {"cmdRFAdd", "&Add"},         {"cmdRFDelete", "&Delete"},     {"cmdIPExit", "E&xit"},
     };
@@ -314,6 +314,7 @@ TEST_F(MapEditorTest, DeleteAsksFirst)
     EXPECT_EQ(shown()[0].text, "Permanently delete this entry?");
     EXPECT_EQ(shown()[0].title, "Delete Channel?");
     EXPECT_EQ(shown()[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(shown()[0].noByDefault);
     EXPECT_EQ(shown()[0].icon, Icon::None);
     EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM IP_Channel_Map"), 1);
     EXPECT_TRUE(s().project.Project_Current);

@@ -564,6 +564,9 @@ TEST_F(FileManagerTest, OverwriteQuestionAndAFailedSaveThatKeepsTheList)
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].text, "Do want to replace the existing file?");
     EXPECT_EQ(shown[0].title, "Filename Already Exists");
+    // Enter keeps the old file; the box's details name it.
+    EXPECT_TRUE(shown[0].noByDefault);
+    EXPECT_EQ(shown[0].details, QDir::toNativeSeparators(file));
     EXPECT_TRUE(shown[2].text.startsWith("The TAVRO Configuration File was not saved.")) << shown[2].text.toStdString();
     EXPECT_EQ(shown[2].icon, Icon::Warning);
     EXPECT_EQ(texts("lvwConfigList").size(), 1);
@@ -787,6 +790,7 @@ TEST_F(FileManagerTest, NewAndLoadAskFirstOnlyWhenTheWorkingDataHoldChangesNotIn
     EXPECT_EQ(shown[0].title, "Discard Changes?");
     EXPECT_EQ(shown[0].text, loadQuestion.arg(model));
     EXPECT_EQ(shown[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(shown[0].noByDefault);
     EXPECT_EQ(s().profile.ChassisID, 83);
     EXPECT_TRUE(get<QComboBox>("cboDefaultTemplates")->currentText().startsWith("094-001:"));
 
@@ -877,10 +881,11 @@ TEST_F(FileManagerTest, FileDialogsStartWhereTheUserLastWasForTheirKindOfFile)
     EXPECT_EQ(folderOf(5), tlxFolder);
 }
 
-TEST_F(FileManagerTest, ARefusedFileKeepsTheFileOpenBeforeAndAnEmptyFileSaysItHoldsNoItems)
+TEST_F(FileManagerTest, ARefusedFileIsNamedAndKeepsTheFileOpenBeforeAndAnEmptyFileSaysSo)
 {
     const QString tlx = QDir(app.dir()).filePath("TLX");
     writeFile(tlx + "/good.tlx", QByteArray::fromHex("544C58000001 00FFFF").replace(' ', ""));
+    writeFile(tlx + "/zero.tlx", QByteArray());
     writeFile(tlx + "/bad.tlx", QByteArray::fromHex("544C58000001 00FFFE").replace(' ', "")); // wrong checksum
     writeFile(tlx + "/empty.tlx", "TLX");
     auto* contents = get<QTreeWidget>("lvwTLXFile");
@@ -893,17 +898,28 @@ TEST_F(FileManagerTest, ARefusedFileKeepsTheFileOpenBeforeAndAnEmptyFileSaysItHo
     click("cmdOpen_TLX");
     ASSERT_EQ(app.prompter().shown.size(), 1u);
     EXPECT_EQ(app.prompter().shown[0].title, "Corrupted File");
+    // The report names the file first, then says what the check found.
+    EXPECT_EQ(app.prompter().shown[0].text, "bad.tlx\n\n" + Corrupted_File_Report(0).text);
     EXPECT_EQ(texts("lvwTLXFile"), QStringList{"Zero Mapped Channels"});
     EXPECT_EQ(contents->headerItem()->text(0), "good.tlx");
     EXPECT_EQ(s().tlx.TLX_File_Name, "good.tlx");
     EXPECT_EQ(s().tlx.Packet_Count, 1); // its packets can still be copied
     EXPECT_TRUE(get<QPushButton>("cmdCopy_All")->isEnabled());
 
-    app.prompter().files = {tlx + "/empty.tlx"};
+    // A file of no bytes at all is refused as empty, not as a corrupt packet.
+    app.prompter().files = {tlx + "/zero.tlx"};
     click("cmdOpen_TLX");
     ASSERT_EQ(app.prompter().shown.size(), 2u);
-    EXPECT_EQ(app.prompter().shown[1].text, "The TLX file empty.tlx holds no items.");
-    EXPECT_EQ(app.prompter().shown[1].icon, Icon::Information);
+    EXPECT_EQ(app.prompter().shown[1].text,
+              "The file " + QDir::toNativeSeparators(tlx + "/zero.tlx") + " is empty: it holds no TLX data.");
+    EXPECT_EQ(app.prompter().shown[1].icon, Icon::Warning);
+    EXPECT_EQ(s().tlx.TLX_File_Name, "good.tlx");
+
+    app.prompter().files = {tlx + "/empty.tlx"};
+    click("cmdOpen_TLX");
+    ASSERT_EQ(app.prompter().shown.size(), 3u);
+    EXPECT_EQ(app.prompter().shown[2].text, "The TLX file empty.tlx holds no items.");
+    EXPECT_EQ(app.prompter().shown[2].icon, Icon::Information);
     EXPECT_TRUE(texts("lvwTLXFile").isEmpty());
     EXPECT_FALSE(get<QPushButton>("cmdCopy_All")->isEnabled());
 }

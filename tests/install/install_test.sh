@@ -34,6 +34,14 @@ share/mime/packages/tavro.xml
 share/tavro/TLX.mdb
 share/tavro/defaults.mdb
 share/tavro/empty.mdb
+share/tavro/help/guide-1-channel-map.png
+share/tavro/help/guide-2-map-editor.png
+share/tavro/help/guide-3-template.png
+share/tavro/help/guide-4-installer-menu.png
+share/tavro/help/guide-5-list.png
+share/tavro/help/guide-6-saved.png
+share/tavro/help/guide-7-compare.png
+share/tavro/help/index.html
 share/tavro/report.mdb"
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
@@ -43,6 +51,13 @@ desktop=$prefix/share/applications/org.example.tavro.desktop
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.tavro.metainfo.xml"
 grep -qx 'Exec=tavro %f' "$desktop" || fail "the desktop entry does not hand tavro the file"
+# The window class (the application name) names the entry on X11; on Wayland the entry's own
+# name does (the program's desktop file name is org.example.tavro).
+grep -qx 'StartupWMClass=TAVRO' "$desktop" || fail "the desktop entry does not name the windows' class"
+# Every picture the user guide shows is installed with it.
+for picture in $(grep -o 'src="[^"]*"' "$prefix/share/tavro/help/index.html" | sed 's/^src="//; s/"$//'); do
+    [ -f "$prefix/share/tavro/help/$picture" ] || fail "the user guide's picture $picture is not installed"
+done
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon $icon.svg"
 mime=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$desktop")

@@ -125,7 +125,7 @@ TEST_F(MarksTest, RestoreDefaultsAsksFirstAndPutsEveryValueBack)
     ASSERT_TRUE(marked(3));
     auto* restore = find<QPushButton>("cmdRestoreDefaults");
     ASSERT_TRUE(restore->isEnabled());
-    EXPECT_EQ(restore->text(), "Restore Defaults");
+    EXPECT_EQ(restore->text(), "&Restore Defaults");
 
     const std::string before = tableDump(s().paths.working, "Install") + tableDump(s().paths.working, "Bonus");
     app.prompter().answers = {Answer::No};
@@ -133,6 +133,7 @@ TEST_F(MarksTest, RestoreDefaultsAsksFirstAndPutsEveryValueBack)
     ASSERT_EQ(app.prompter().shown.size(), 1u);
     const auto& asked = app.prompter().shown.front();
     EXPECT_EQ(asked.title, "Factory Defaults");
+    EXPECT_TRUE(asked.noByDefault);
     EXPECT_EQ(asked.text, "This operation will set the Installer Menu items pertaining to this model to their default "
                           "setting.\r\n\t\t\t\tContinue?");
     EXPECT_EQ(asked.buttons, Buttons::YesNo);

@@ -63,8 +63,8 @@ TEST_F(TextViewTest, ShowsTheTextReadOnlyUnwrappedAndCopiesItAllOrTheSelection)
     EXPECT_TRUE(QFontInfo(text()->font()).fixedPitch());
     for (const char* name : {"cmdCopy", "cmdPrint", "cmdSave_PDF", "cmdClose"})
         EXPECT_TRUE(get<QPushButton>(name)->isEnabled()) << name;
-    EXPECT_EQ(get<QPushButton>("cmdPrint")->text(), "Print\u2026");
-    EXPECT_EQ(get<QPushButton>("cmdSave_PDF")->text(), "Save as PDF\u2026");
+    EXPECT_EQ(get<QPushButton>("cmdPrint")->text(), "&Print\u2026");
+    EXPECT_EQ(get<QPushButton>("cmdSave_PDF")->text(), "&Save as PDF\u2026");
 
     // Typing changes nothing.
     tavro::test::type(text(), "x");

@@ -194,8 +194,8 @@ TEST_F(ShellTest, MenusCarryTheirCaptionsAndShortcuts)
     };
     const Entry entries[] = {
         {"frmMain", "MnuNew", "&New ", "Ctrl+N"},         {"frmMain", "MnuOpen", "&Open ", "Ctrl+O"},
-        {"frmMain", "MnuExit", "E&xit", ""},              {"frmMain", "MnuFileMgr", "TAVRO &File Manager", "Ctrl+F"},
-        {"frmMain", "MnuInstall", "TAVRO &Installer Menu", "Ctrl+I"}, {"frmMain", "MnuAbout", "About", ""},
+        {"frmMain", "MnuExit", "E&xit", "Ctrl+Q"},              {"frmMain", "MnuFileMgr", "TAVRO &File Manager", "Ctrl+F"},
+        {"frmMain", "MnuInstall", "TAVRO &Installer Menu", "Ctrl+I"}, {"frmMain", "MnuAbout", "&About", ""},
     };
     for (const Entry& e : entries) {
         auto* a = shell->channelMap()->findChild<QAction*>(e.name);
@@ -211,7 +211,7 @@ TEST_F(ShellTest, MenusCarryTheirCaptionsAndShortcuts)
     trigger(shell->channelMap(), "MnuInstall");
     auto* mark = shell->installer()->findChild<QAction*>("MnuAutoTemp");
     ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->text(), "Mark when NOT the default");
+    EXPECT_EQ(mark->text(), "&Mark when NOT the default");
     EXPECT_TRUE(mark->isChecked());
     EXPECT_EQ(shell->installer()->findChild<QAction*>("MnuChannelMap")->shortcut().toString(), "Ctrl+M");
 }
@@ -250,23 +250,26 @@ TEST_F(ShellTest, EveryMainWindowCarriesItsMenusInTheirOrder)
     const QStringList channelMap = menuLines(shell->channelMap()->menuBar()->actions());
 
     EXPECT_EQ(channelMap, (QStringList{"MnuFile &File >", "  MnuNew &New  [Ctrl+N]", "  -", "  MnuOpen &Open  [Ctrl+O]", "  -",
-                                       QString::fromUtf8("  MnuImportRFCsv Import RF Map from CSV\u2026 []"),
-                                       QString::fromUtf8("  MnuImportIPCsv Import IP Map from CSV\u2026 []"),
-                                       QString::fromUtf8("  MnuExportRFCsv Export RF Map to CSV\u2026 []"),
-                                       QString::fromUtf8("  MnuExportIPCsv Export IP Map to CSV\u2026 []"), "  -",
-                                       "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                       QString::fromUtf8("  MnuImportRFCsv &Import RF Map from CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuImportIPCsv Import I&P Map from CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuExportRFCsv &Export RF Map to CSV\u2026 []"),
+                                       QString::fromUtf8("  MnuExportIPCsv Export IP &Map to CSV\u2026 []"), "  -",
+                                       "  MnuExit E&xit [Ctrl+Q]", "MnuConfigure &Configure >",
                                        "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
-                                       "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >", "  MnuAbout About []"}));
+                                       "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >",
+                                       "  MnuHelpGuide TAVRO &Help [F1]", "  MnuAbout &About []"}));
     EXPECT_EQ(fileManager, (QStringList{"MnuFile &File >", "  MnuNew &New [Ctrl+N]", "  -", "  MnuOpen &Open [Ctrl+O]", "  -",
-                                        "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                        "  MnuExit E&xit [Ctrl+Q]", "MnuConfigure &Configure >",
                                         "  MnuChannelMap TAVRO Channel &Map [Ctrl+M]",
-                                        "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >", "  MnuAbout About []"}));
+                                        "  MnuInstall TAVRO &Installer Menu [Ctrl+I]", "MnuHelp &Help >",
+                                       "  MnuHelpGuide TAVRO &Help [F1]", "  MnuAbout &About []"}));
     EXPECT_EQ(installer, (QStringList{"MnuFile &File >", "  MnuNew &New [Ctrl+N]", "  -", "  MnuOpen &Open [Ctrl+O]", "  -",
-                                      "  MnuExit E&xit []", "MnuConfigure &Configure >",
+                                      "  MnuExit E&xit [Ctrl+Q]", "MnuConfigure &Configure >",
                                       "  MnuFileMgr TAVRO &File Manager [Ctrl+F]",
                                       "  MnuChannelMap TAVRO Channel &Map [Ctrl+M]", "MnuHelp &Help >",
-                                      "  MnuTroubleshooting Troubleshooting >",
-                                      "    MnuAutoTemp Mark when NOT the default [] (check)", "  MnuAbout About []"}));
+                                      "  MnuTroubleshooting &Troubleshooting >",
+                                      "    MnuAutoTemp &Mark when NOT the default [] (check)", "  MnuHelpGuide TAVRO &Help [F1]",
+                                      "  MnuAbout &About []"}));
 }
 
 TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfileAndAsksBeforeLosingOne)
@@ -296,6 +299,7 @@ TEST_F(ShellTest, ChannelMapNewIsEnabledOnlyWithAMapOrAProfileAndAsksBeforeLosin
     mnuNew->trigger();
     ASSERT_EQ(app.prompter().shown.size(), 1u);
     EXPECT_EQ(app.prompter().shown[0].title, "Discard Changes?");
+    EXPECT_TRUE(app.prompter().shown[0].noByDefault);
     EXPECT_EQ(app.prompter().shown[0].text, "These hold changes that are not in the TAVRO Configuration List:\n\n"
                                             "the IP Channel Map (1 channel)\n\n"
                                             "New clears them. Do you want to discard the changes?");

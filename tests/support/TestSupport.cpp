@@ -15,7 +15,7 @@ namespace tavro::test {
 
 Answer ScriptedPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    shown.push_back({text, title, buttons, icon, {}, {}});
+    shown.push_back({text, title, buttons, icon, {}, {}, false, {}});
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();
@@ -26,10 +26,21 @@ Answer ScriptedPrompter::message(const QString& text, const QString& title, Butt
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
+Answer ScriptedPrompter::askBeforeLoss(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                                       const QString& details)
+{
+    // The answer is taken before the record is completed: message() records the box.
+    const size_t at = shown.size();
+    const Answer a = message(text, title, buttons, icon);
+    shown[at].noByDefault = true;
+    shown[at].details = details;
+    return a;
+}
+
 void ScriptedPrompter::showTable(const QString& text, const QString& title, const QStringList& headings,
                                  const std::vector<QStringList>& rows, Icon icon)
 {
-    shown.push_back({text, title, Buttons::Ok, icon, headings, rows});
+    shown.push_back({text, title, Buttons::Ok, icon, headings, rows, false, {}});
 }
 
 QString ScriptedPrompter::openFileName(const QString& caption, const QString& dir, const QString& filter)

@@ -21,6 +21,9 @@ struct Shown {
     // A table report (showTable): its headings and rows; empty for a message box.
     QStringList headings;
     std::vector<QStringList> rows;
+    // A question asked before a loss (askBeforeLoss): No is its default; and its details.
+    bool noByDefault = false;
+    QString details;
 };
 
 class ScriptedPrompter final : public Prompter {
@@ -35,6 +38,8 @@ public:
     std::vector<QString> fileDialogs; // caption + " | " + dir + " | " + filter
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    Answer askBeforeLoss(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                         const QString& details = {}) override;
     QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& dir, const QString& filter) override;
     void showTable(const QString& text, const QString& title, const QStringList& headings,

@@ -97,7 +97,7 @@ QWidget* ChannelMapWindow::buildMapFrame(MapKind kind)
     grid->addWidget(lvw, 0, 0, 1, 4);
 
     QPushButton* edit = newButton(frame, rf ? QStringLiteral("cmdRFEdit_Map") : QStringLiteral("cmdIPEdit_Map"),
-                                  QStringLiteral("Edit/Add Map"),
+                                  QStringLiteral("&Edit/Add Map"),
                                   QStringLiteral("Opens Channel Map Editor to allow editing of the TAVRO Channel Map"));
     QPushButton* print =
         newButton(frame, rf ? QStringLiteral("cmdRFPrint") : QStringLiteral("cmdIPPrint"), QStringLiteral("&Print Map"),

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +22,8 @@ IconWindow::IconWindow(Session& s, MapEditorWindow& editor) : QWidget(&editor, Q
 {
     setObjectName(QStringLiteral("frmIcon"));
     setWindowTitle(QStringLiteral("Alphabetical ICON Index"));
+    // Escape closes the window, as it closes a dialog.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     setAttribute(Qt::WA_DeleteOnClose);
 
     TvwAlphaIcon_ = new QTreeWidget(this);
@@ -29,9 +32,9 @@ IconWindow::IconWindow(Session& s, MapEditorWindow& editor) : QWidget(&editor, Q
     TvwAlphaIcon_->setIconSize(Icon_Picture_Size());
     TvwAlphaIcon_->setUniformRowHeights(true);
 
-    cmdOK_ = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK_ = newButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
     cmdOK_->setEnabled(false);
-    QPushButton* cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Clear"));
+    QPushButton* cmdCancel = newButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Clear"));
     QPushButton* cmdExit = newButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
 
     auto* buttons = new QVBoxLayout;

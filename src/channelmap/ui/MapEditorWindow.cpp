@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -66,6 +67,8 @@ MapEditorWindow::MapEditorWindow(Session& s, int tab, QWidget* parent) : QWidget
 {
     setObjectName(QStringLiteral("frmMapEditor"));
     setWindowTitle(QStringLiteral("TAVRO Channel Map Editor"));
+    // Escape closes the window, as it closes a dialog.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* top = new QHBoxLayout;
@@ -269,7 +272,7 @@ QWidget* MapEditorWindow::buildLabelAndIcon()
     cboIconNum_ = newDropDown(fraIcon, QStringLiteral("cboIconNum"));
     cboIconNum_->setToolTip(QStringLiteral("Retrieve a channel ICON by selecting its number"));
     openAsList(cboIconNum_);
-    cmdIcon_ = newButton(fraIcon, QStringLiteral("cmdIcon"), QStringLiteral("Lookup by Name"),
+    cmdIcon_ = newButton(fraIcon, QStringLiteral("cmdIcon"), QStringLiteral("&Lookup by Name"),
                          QStringLiteral("Retrieve a channel ICON by locating it in the alphabetical list by its name"));
     txtIcon_ = new QLineEdit(fraIcon);
     txtIcon_->setObjectName(QStringLiteral("txtIcon"));
@@ -851,8 +854,8 @@ void MapEditorWindow::Update(MapKind kind)
 
 void MapEditorWindow::Delete(MapKind kind)
 {
-    if (s_.ui->message(QStringLiteral("Permanently delete this entry?"), QStringLiteral("Delete Channel?"), Buttons::YesNo,
-                       Icon::None) != Answer::Yes)
+    if (s_.ui->askBeforeLoss(QStringLiteral("Permanently delete this entry?"), QStringLiteral("Delete Channel?"),
+                             Buttons::YesNo, Icon::None) != Answer::Yes)
         return;
     const int c = lstLogical_->currentRow();
     if (c < 0)

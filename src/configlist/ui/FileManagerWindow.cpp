@@ -230,7 +230,7 @@ QGroupBox* FileManagerWindow::buildTemplateFrame()
     cboDefaultTemplates_->setToolTip(tip);
     cboDefaultTemplates_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboDefaultTemplates_->setMinimumContentsLength(24);
-    cmdDefault_ = newButton(frame, "cmdDefault", QStringLiteral("Load"),
+    cmdDefault_ = newButton(frame, "cmdDefault", QStringLiteral("&Load"),
                             QStringLiteral("Click to load the model's default Installer Menu template as the current Installer "
                                            "Menu settings"));
     cmdDefault_->setEnabled(false);
@@ -257,7 +257,7 @@ QWidget* FileManagerWindow::buildConfigList()
     auto* row = new QHBoxLayout;
     lblConfigZone_ = newLabel(box, "lblConfigZone", QStringLiteral("Edit Zone"));
     cboConfigZone_ = zoneList(box, "cboConfigZone");
-    cmdConfig_Remove_Item_ = newButton(box, "cmdConfig_Remove_Item", QStringLiteral("Remove Item"),
+    cmdConfig_Remove_Item_ = newButton(box, "cmdConfig_Remove_Item", QStringLiteral("&Remove Item"),
                                        QStringLiteral("Click to remove an item from the TAVRO Configuration list"));
     row->addWidget(lblConfigZone_);
     row->addWidget(cboConfigZone_);
@@ -290,7 +290,7 @@ QWidget* FileManagerWindow::buildSetupList()
     auto* row = new QHBoxLayout;
     lblTVSetupZone_ = newLabel(box, "lblTVSetupZone", QStringLiteral("Edit Zone"));
     cboTVSetupZone_ = zoneList(box, "cboTVSetupZone");
-    cmdTVSetup_Remove_Item_ = newButton(box, "cmdTVSetup_Remove_Item", QStringLiteral("Remove Item"),
+    cmdTVSetup_Remove_Item_ = newButton(box, "cmdTVSetup_Remove_Item", QStringLiteral("Remove &Item"),
                                         QStringLiteral("Click to remove an item from the TAVRO Configuration list"));
     row->addWidget(lblTVSetupZone_);
     row->addWidget(cboTVSetupZone_);
@@ -322,7 +322,7 @@ QGroupBox* FileManagerWindow::buildTLXFrame()
     lvwTLXFile_ = listView(frame, "lvwTLXFile", QStringLiteral("Double click item to copy to TAVRO Configuration List"));
     lvwTLXFile_->setHeaderLabels({s_.tlx.TLX_File_Name});
     v->addWidget(lvwTLXFile_, 1);
-    cmdCopy_All_ = newButton(frame, "cmdCopy_All", QStringLiteral("Copy All"),
+    cmdCopy_All_ = newButton(frame, "cmdCopy_All", QStringLiteral("Copy &All"),
                              QStringLiteral("Click to copy all items from the TLX file to the TAVRO Configuration List/TV Setup "
                                             "Menu List"));
     cmdTLX_Words_ = newButton(frame, "cmdTLX_Words", QStringLiteral("In &Words\u2026"),

@@ -114,9 +114,9 @@ void InstallerWindow::Toggle_Mark_Non_Default()
 
 void InstallerWindow::Restore_Defaults()
 {
-    const Answer a = s_.ui->message(QStringLiteral("This operation will set the Installer Menu items pertaining to this "
-                                                   "model to their default setting.\r\n\t\t\t\tContinue?"),
-                                    QStringLiteral("Factory Defaults"), Buttons::YesNo, Icon::None);
+    const Answer a = s_.ui->askBeforeLoss(QStringLiteral("This operation will set the Installer Menu items pertaining to this "
+                                                         "model to their default setting.\r\n\t\t\t\tContinue?"),
+                                          QStringLiteral("Factory Defaults"), Buttons::YesNo, Icon::None);
     if (a != Answer::Yes)
         return;
     s_.profile.Apply_Defaults = true;

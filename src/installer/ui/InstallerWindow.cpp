@@ -169,7 +169,7 @@ void InstallerWindow::buildPages()
     lblRMLFile->setObjectName(QStringLiteral("lblRMLFile"));
     lblRMLFileText_ = new QLabel(central);
     lblRMLFileText_->setObjectName(QStringLiteral("lblRMLFileText"));
-    cmdRestoreDefaults_ = new QPushButton(QStringLiteral("Restore Defaults"), central);
+    cmdRestoreDefaults_ = new QPushButton(QStringLiteral("&Restore Defaults"), central);
     cmdRestoreDefaults_->setObjectName(QStringLiteral("cmdRestoreDefaults"));
     connect(cmdRestoreDefaults_, &QPushButton::clicked, this, &InstallerWindow::Restore_Defaults);
     status->addWidget(lblChassis, 0, 0);

@@ -21,6 +21,8 @@ public:
 
     // Help > About of every main window.
     virtual void About() = 0;
+    // Help > "TAVRO Help" (F1) of every main window: the user guide.
+    virtual void Help() = 0;
 
     // File > Open of every main window: asks for a project file, imports it, and refills the
     // channel-map window. Returns whether a file was chosen (the caller then refreshes its

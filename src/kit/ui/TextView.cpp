@@ -101,13 +101,13 @@ TextViewDialog::TextViewDialog(Session& s, const QString& name, const QString& t
     txtText_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtText_->setPlainText(text_);
 
-    QPushButton* copy = newButton(this, QStringLiteral("cmdCopy"), QStringLiteral("Copy"),
+    QPushButton* copy = newButton(this, QStringLiteral("cmdCopy"), QStringLiteral("&Copy"),
                                   QStringLiteral("Click to copy the whole text to the clipboard (Ctrl+C copies the selected part)"));
-    QPushButton* print = newButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print\u2026"),
+    QPushButton* print = newButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print\u2026"),
                                    QStringLiteral("Click to see the pages, then print them or save them as a PDF file"));
-    QPushButton* pdf = newButton(this, QStringLiteral("cmdSave_PDF"), QStringLiteral("Save as PDF\u2026"),
+    QPushButton* pdf = newButton(this, QStringLiteral("cmdSave_PDF"), QStringLiteral("&Save as PDF\u2026"),
                                  QStringLiteral("Click to save the text as a PDF file"));
-    QPushButton* close = newButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    QPushButton* close = newButton(this, QStringLiteral("cmdClose"), QStringLiteral("C&lose"));
     close->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
@@ -175,8 +175,7 @@ void TextViewDialog::Save_PDF_Clicked()
         Remember_Folder(s_, FileKind::PDF, path);
         if (!QFileInfo::exists(path))
             break;
-        if (s_.ui->message(QStringLiteral("Do want to replace the existing file?"), QStringLiteral("Filename Already Exists"),
-                           Buttons::YesNo, Icon::None) == Answer::Yes)
+        if (May_Replace_File(s_, path))
             break;
     }
     if (const QString why = Write_Whole_File(Text_PDF(windowTitle(), text_), path, Kept_Folder(s_.paths)); !why.isEmpty())

@@ -92,13 +92,15 @@ MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav
     menus.Open = addEntry(file, "MnuOpen", QStringLiteral("&Open") + blank, QKeySequence(QStringLiteral("Ctrl+O")));
     file->addSeparator();
     if (which == MainWindow::ChannelMap) {
-        menus.ImportRFCsv = addEntry(file, "MnuImportRFCsv", QStringLiteral("Import RF Map from CSV\u2026"));
-        menus.ImportIPCsv = addEntry(file, "MnuImportIPCsv", QStringLiteral("Import IP Map from CSV\u2026"));
-        menus.ExportRFCsv = addEntry(file, "MnuExportRFCsv", QStringLiteral("Export RF Map to CSV\u2026"));
-        menus.ExportIPCsv = addEntry(file, "MnuExportIPCsv", QStringLiteral("Export IP Map to CSV\u2026"));
+        menus.ImportRFCsv = addEntry(file, "MnuImportRFCsv", QStringLiteral("&Import RF Map from CSV\u2026"));
+        menus.ImportIPCsv = addEntry(file, "MnuImportIPCsv", QStringLiteral("Import I&P Map from CSV\u2026"));
+        menus.ExportRFCsv = addEntry(file, "MnuExportRFCsv", QStringLiteral("&Export RF Map to CSV\u2026"));
+        menus.ExportIPCsv = addEntry(file, "MnuExportIPCsv", QStringLiteral("Export IP &Map to CSV\u2026"));
         file->addSeparator();
     }
-    QAction* exit = addEntry(file, "MnuExit", QStringLiteral("E&xit"));
+    // Ctrl+Q, the desktop's key for quitting, is the same entry: the same closing path and
+    // questions.
+    QAction* exit = addEntry(file, "MnuExit", QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")));
     QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
 
     // The other two main windows, in the order File Manager, channel map, Installer Menu.
@@ -121,12 +123,15 @@ MainMenus Build_Main_Menus(QMainWindow* window, MainWindow which, Navigator& nav
 
     QMenu* help = addMenu(window, "MnuHelp", QStringLiteral("&Help"));
     if (which == MainWindow::Installer) {
-        QMenu* trouble = help->addMenu(QStringLiteral("Troubleshooting"));
+        QMenu* trouble = help->addMenu(QStringLiteral("&Troubleshooting"));
         trouble->setObjectName(QStringLiteral("MnuTroubleshooting"));
-        menus.MarkNonDefault = addEntry(trouble, "MnuAutoTemp", QStringLiteral("Mark when NOT the default"));
+        menus.MarkNonDefault = addEntry(trouble, "MnuAutoTemp", QStringLiteral("&Mark when NOT the default"));
         menus.MarkNonDefault->setCheckable(true);
     }
-    QAction* about = addEntry(help, "MnuAbout", QStringLiteral("About"));
+    // The user guide, besides About.
+    QAction* guide = addEntry(help, "MnuHelpGuide", QStringLiteral("TAVRO &Help"), QKeySequence(QKeySequence::HelpContents));
+    QObject::connect(guide, &QAction::triggered, window, [&nav] { nav.Help(); });
+    QAction* about = addEntry(help, "MnuAbout", QStringLiteral("&About"));
     QObject::connect(about, &QAction::triggered, window, [&nav] { nav.About(); });
     return menus;
 }
@@ -232,7 +237,8 @@ bool May_Clear_Working_Data(Session& s, Clearing clearing)
     const UnlistedWork work = Unlisted_Work(s, clearing);
     if (!work.any())
         return true;
-    return s.ui->message(Discard_Question(s, work, clearing), kDiscardTitle, Buttons::YesNo, Icon::Warning) == Answer::Yes;
+    return s.ui->askBeforeLoss(Discard_Question(s, work, clearing), kDiscardTitle, Buttons::YesNo, Icon::Warning) ==
+           Answer::Yes;
 }
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QString& tip)

@@ -117,7 +117,9 @@ void Widen_For_Title(QMessageBox& box)
                   grid->columnCount());
 }
 
-Answer QtPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
+namespace {
+
+Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon, bool noByDefault, const QString& details)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
@@ -128,6 +130,10 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     }
+    if (noByDefault && buttons != Buttons::Ok)
+        box.setDefaultButton(QMessageBox::No);
+    if (!details.isEmpty())
+        box.setDetailedText(db::printable(details));
     Widen_For_Title(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -135,6 +141,19 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
+}
+
+} // namespace
+
+Answer QtPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
+{
+    return ask(text, title, buttons, icon, false, {});
+}
+
+Answer QtPrompter::askBeforeLoss(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                                 const QString& details)
+{
+    return ask(text, title, buttons, icon, true, details);
 }
 
 QString QtPrompter::openFileName(const QString& caption, const QString& dir, const QString& filter)

@@ -20,6 +20,8 @@ void Widen_For_Title(QMessageBox& box);
 class QtPrompter final : public Prompter {
 public:
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    Answer askBeforeLoss(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                         const QString& details = {}) override;
     QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& dir, const QString& filter) override;
     void showTable(const QString& text, const QString& title, const QStringList& headings,

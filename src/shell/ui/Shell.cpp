@@ -2,9 +2,12 @@
 
 #include "channelmap/ui/ChannelMapWindow.h"
 #include "tlx/TlxFiles.h"
+#include "tlx/TlxRead.h"
 #include "configlist/ui/FileManagerWindow.h"
 #include "installer/ProjectFile.h"
 #include "installer/ui/InstallerWindow.h"
+#include "kit/ui/AppIcon.h"
+#include "kit/ui/ListFocus.h"
 #include "shell/FileWrite.h"
 #include "shell/StartUp.h"
 #include "shell/ui/SplashWindow.h"
@@ -14,11 +17,16 @@
 #include "installer/WorkingStore.h"
 #include "store/Db.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
 
 namespace tavro {
 
@@ -55,6 +63,13 @@ SplashWindow* Shell::splash() const { return frmSplash_; }
 
 bool Shell::Start_Up(const QStringList& arguments)
 {
+    // Every window carries the program's icon, and the desktop matches the windows with the
+    // installed desktop entry (on X11 through the window class, the application name, which
+    // the entry names in StartupWMClass).
+    QApplication::setWindowIcon(Application_Icon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRO_APP_ID));
+    Show_List_Focus(this);
+
     folderLock_ = std::make_unique<QLockFile>(s_.paths.lock);
     if (auto err = Claim_Application_Folder(s_.paths, *folderLock_)) {
         folderLock_.reset();
@@ -117,6 +132,52 @@ bool Shell::Start_Up(const QStringList& arguments)
         return false;
     }
     return true;
+}
+
+HandOver Shell::Take_Handed_Start(const QString& file)
+{
+    QWidget* shown = nullptr;
+    for (QWidget* w : {static_cast<QWidget*>(frmFileMgr_), static_cast<QWidget*>(frmInstall_), static_cast<QWidget*>(frmMain_)})
+        if (w && w->isVisible())
+            shown = w;
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front && !shown) {
+        // The map editor (or a report preview) stands in for the channel-map window.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isWindow() && w != frmSplash_)
+                front = w;
+    }
+    if (!front)
+        front = shown;
+    if (front) {
+        front->raise();
+        front->activateWindow();
+    }
+    if (file.isEmpty()) {
+        const size_t items = s_.tlx.Packet_Count > 0 ? TLX_File_Contents(s_).size() : 0;
+        return {HandOver::Taken, QStringLiteral("TLX file \"%1\": %2 items").arg(s_.tlx.TLX_File_Name).arg(items)};
+    }
+    if (front != shown)
+        return {HandOver::Busy,
+                QStringLiteral("TAVRO is waiting in its window \"%1\"; the file %2 was not opened. Finish there, then "
+                               "open the file again.")
+                    .arg(front ? front->windowTitle() : kAppTitle, QDir::toNativeSeparators(file))};
+    // Opened once the start that handed it has its answer: a message about the file must not
+    // keep that start waiting.
+    QTimer::singleShot(0, this, [this, file] {
+        if (frmFileMgr_ && frmFileMgr_->isVisible()) {
+            frmFileMgr_->raise();
+            frmFileMgr_->activateWindow();
+        } else if (frmInstall_ && frmInstall_->isVisible()) {
+            Show_File_Manager(frmInstall_);
+        } else if (frmMain_ && frmMain_->isVisible()) {
+            Show_File_Manager(frmMain_);
+        } else {
+            return; // the run went on to another window meanwhile
+        }
+        frmFileMgr_->Open_Command_Line_File(file);
+    });
+    return {HandOver::Taken, QStringLiteral("opening %1").arg(QDir::toNativeSeparators(file))};
 }
 
 FileManagerWindow* Shell::createFileManager()
@@ -187,6 +248,19 @@ void Shell::About()
     if (!frmSplash_)
         frmSplash_ = new SplashWindow;
     frmSplash_->showAbout();
+}
+
+void Shell::Help()
+{
+    if (s_.paths.manual.isEmpty() || !QFileInfo(s_.paths.manual).isFile()) {
+        s_.ui->message(QStringLiteral("The TAVRO Help is not installed with this copy of TAVRO."), kAppTitle, Buttons::Ok,
+                       Icon::Information);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(s_.paths.manual)))
+        s_.ui->message(QStringLiteral("The TAVRO Help could not be opened: no program of this desktop shows %1.")
+                           .arg(QDir::toNativeSeparators(s_.paths.manual)),
+                       kAppTitle, Buttons::Ok, Icon::Warning);
 }
 
 bool Shell::Open_Project()

@@ -2,6 +2,7 @@
 // The application shell: start-up, the three main windows and the hand-over between them,
 // About, and the exit question.
 #include "kit/ui/Navigator.h"
+#include "shell/ui/RunningCopy.h"
 #include "shell/Session.h"
 
 #include <QObject>
@@ -45,6 +46,9 @@ public:
     void Show_Installer(QWidget* source) override;
     void Show_Channel_Map(QWidget* source, int tab = -1) override;
     void About() override;
+    // Opens the user guide (AppPaths::manual) with the desktop's viewer; tells the user when
+    // it is not installed or no viewer opens it.
+    void Help() override;
     bool Open_Project() override;
     bool Exit_Procedure() override;
     void Channel_Map_Closed() override;
@@ -53,6 +57,13 @@ public:
     // Closes the channel-map window (which runs the exit procedure). Returns whether the run
     // ended.
     bool Close_Channel_Map();
+
+    // A later start handed to this run (see RunningCopy): `file` (an absolute path) is opened
+    // in the File Manager, which is shown and raised; without a file the window shown is
+    // raised. While a dialog or the map editor waits for the user, the file is not opened
+    // (Busy, with the reason), so no work in progress is disturbed. The reply of a start
+    // without a file names the TLX file shown and its number of items.
+    HandOver Take_Handed_Start(const QString& file);
 
     // Yes of the exit question: saves the configuration list to a TLX file, asking for its
     // name; false when the save was cancelled or failed. Tests may replace it.

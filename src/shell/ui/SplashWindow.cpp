@@ -92,7 +92,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     line2->setAlignment(Qt::AlignCenter);
     layout->addWidget(line2);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), frame);
+    cmdOK_ = new QPushButton(QStringLiteral("&OK"), frame);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
     cmdOK_->setVisible(false);
