@@ -30,7 +30,7 @@ public:
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override
     {
-        script.shown.push_back({text, title, buttons, icon, {}, {}});
+        script.shown.push_back({text, title, buttons, icon, {}, {}, false, {}});
         if (steps.empty())
             return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
         const Step step = steps.front();
