@@ -369,7 +369,7 @@ TEST_F(MovesTest, BonusRecordsTheChassisDoesNotTakeAreSkipped)
 {
     // Chassis 76 (Bonus_C076): categories 4 and 10 are never taken; category 9's text is kept.
     exec(s().paths.list, "INSERT INTO Bonus_Menu VALUES (7, 76, 3, 0, 40, "
-                         "'0 4 3 1 2 3 5 6 32 255 255 0 3 5 10 2 7 7 9 4 abcd 5 6 17 -3 0 0 3 6')");
+                         "'4 3 1 2 3 5 6 32 255 255 0 3 5 10 2 7 7 9 4 abcd 5 6 17 -3 0 0 3 6')");
     ASSERT_TRUE(Bonus_From_List(s(), item(11, 76, 3, 0)).moved);
     const auto val = [&](int c, int k) {
         return scalar(s().paths.working, "SELECT CateVal FROM Bonus WHERE CategoryID = " + std::to_string(c) +
