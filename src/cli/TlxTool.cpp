@@ -244,8 +244,9 @@ QString listProblem(const AppPaths& paths)
 bool listHasItems(const AppPaths& paths)
 {
     SQLite::Database db = db::openRead(paths.list);
-    for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Setup_Menu"}) {
-        if (db::rowCount(db, QString::fromLatin1(t)) > 0)
+    using tlx::ListTable;
+    for (const ListTable t : {ListTable::RF_Channel_Map, ListTable::IP_Channel_Map, ListTable::Installer_Menu, ListTable::Setup_Menu}) {
+        if (db::rowCount(db, QString::fromLatin1(tlx::List_Table_Name(t))) > 0)
             return true;
     }
     return false;

@@ -86,12 +86,17 @@ std::vector<ListItemView> Config_List_Items(Session& s)
     std::vector<Profile> profiles;
     {
         SQLite::Database list = db::openRead(s.paths.list);
-        const int rf = db::rowCount(list, QStringLiteral("RF_Channel_Map"));
-        const int ip = db::rowCount(list, QStringLiteral("IP_Channel_Map"));
+        const int rf = db::rowCount(list, QString::fromLatin1(tlx::List_Table_Name(tlx::ListTable::RF_Channel_Map)));
+        const int ip = db::rowCount(list, QString::fromLatin1(tlx::List_Table_Name(tlx::ListTable::IP_Channel_Map)));
+        const auto mapItem = [&](int type, int rows) {
+            items.push_back({List_Key(type, 0, 255, 0),
+                             QStringLiteral("%1 %2").arg(rows).arg(QLatin1String(tlx::Packet_Kind(type).itemText)),
+                             {type, 0, 255, 0, false}});
+        };
         if (rf > 0)
-            items.push_back({kRFMapKey, QStringLiteral("%1 Mapped RF Channels").arg(rf), {tlx::kRFMap, 0, 255, 0, false}});
+            mapItem(tlx::kRFMap, rf);
         if (ip > 0)
-            items.push_back({kIPMapKey, QStringLiteral("%1 Mapped IP Channels").arg(ip), {tlx::kIPMapSrc, 0, 255, 0, false}});
+            mapItem(tlx::kIPMapSrc, ip);
         SQLite::Statement q(list, "SELECT PacketType, ChassisID, PTCNVRAMver, Zone FROM Installer_Menu "
                                   "ORDER BY ChassisID, PTCNVRAMver, Zone");
         while (q.executeStep())

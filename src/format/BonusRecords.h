@@ -26,7 +26,7 @@ struct BonusRecord {
     int count = 0;                // N as stored: the number of value bytes
     std::vector<int> values;      // numeric values, values[k - 1] is CateNum k, as Bonus_Value gives them
     std::optional<QString> text;  // category 8 from value 3 on, category 9 from value 1 on
-    bool marker = false;          // a category below 1: one token (byte) long, no count or values
+    bool marker = false;          // read from bytes, a category 0: one byte, no count or values
 };
 
 struct BonusRecords {
