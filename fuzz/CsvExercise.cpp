@@ -45,6 +45,8 @@ QString exercise(Session& s, MapKind kind, const QByteArray& input, QString& fin
     const MapCsv again = Read_Map_Csv(s, kind, written, s.paths.list);
     if (!again.problems.empty())
         finding = QStringLiteral("%1: the written file has faults: %2").arg(name, Problem_Text(again.problems.front()));
+    else if (!again.ignored.isEmpty())
+        finding = QStringLiteral("%1: the written file has columns the map does not use").arg(name);
     else if (Map_To_Csv(kind, again.rows) != written)
         finding = QStringLiteral("%1: the written file reads back as another map").arg(name);
     return QStringLiteral("%1: %2 rows").arg(name.toLower()).arg(m.rows.size());

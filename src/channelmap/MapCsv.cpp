@@ -162,11 +162,9 @@ private:
             if (h.notUtf8.contains(static_cast<int>(i))) {
                 problem(1, name, QStringLiteral("the column's name is not UTF-8 text"));
             } else if (name.isEmpty()) {
-                problem(1, {}, QStringLiteral("column %1 has no name").arg(i + 1));
+                out_.ignored << QStringLiteral("column %1").arg(i + 1);
             } else if (def == columnDefs(kind_).end()) {
-                problem(1, name,
-                        QStringLiteral("unknown column; the %1 map's columns are %2")
-                            .arg(Map_Name(kind_), Csv_Columns(kind_).join(QStringLiteral(", "))));
+                out_.ignored << name;
             } else if (at_.count(def->id) > 0) {
                 problem(1, name, QStringLiteral("the column is named twice"));
             } else {
@@ -423,6 +421,15 @@ MapCsv Read_Map_Csv(Session& s, MapKind kind, QByteArrayView bytes, const QStrin
     return Reader(s, kind, dbPath).read(bytes);
 }
 
+QString Ignored_Columns_Notice(const MapCsv& m)
+{
+    if (m.ignored.isEmpty())
+        return {};
+    return QStringLiteral("%1 not used by the %2 and ignored: %3.")
+        .arg(m.ignored.size() == 1 ? QStringLiteral("This column is") : QStringLiteral("These columns are"),
+             QStringLiteral("channel map"), m.ignored.join(QStringLiteral(", ")));
+}
+
 QString Problem_Text(const CsvProblem& p)
 {
     return p.column.isEmpty() ? QStringLiteral("line %1: %2").arg(p.line).arg(p.reason)
@@ -457,19 +464,21 @@ bool Import_Map_Csv(Session& s, MapKind kind)
             lines.insert(p.line);
             table.push_back({QString::number(p.line), p.column, p.reason});
         }
-        s.ui->showTable(QStringLiteral("\"%1\" was not imported: %2 faults. The %3 map is unchanged.")
+        const QString notice = Ignored_Columns_Notice(m);
+        s.ui->showTable(QStringLiteral("\"%1\" was not imported: %2 faults. The %3 map is unchanged.%4")
                             .arg(name,
                                  plural(static_cast<qsizetype>(lines.size()), QStringLiteral("line has"),
                                         QStringLiteral("lines have")),
-                                 Map_Name(kind)),
+                                 Map_Name(kind), notice.isEmpty() ? QString() : QStringLiteral("\n\n") + notice),
                         title, {QStringLiteral("Line"), QStringLiteral("Column"), QStringLiteral("Reason")}, table,
                         Icon::Warning);
         return false;
     }
     const int now = kind == MapKind::RF ? s.store.RF_Count : s.store.IP_Count;
-    const Answer a = s.ui->message(QStringLiteral("Replace the %1 map's %2 with the %3 of \"%4\"?")
+    const QString notice = Ignored_Columns_Notice(m);
+    const Answer a = s.ui->message(QStringLiteral("Replace the %1 map's %2 with the %3 of \"%4\"?%5")
                                        .arg(Map_Name(kind), channels(now), channels(static_cast<qsizetype>(m.rows.size())),
-                                            name),
+                                            name, notice.isEmpty() ? QString() : QStringLiteral("\n\n") + notice),
                                    title, Buttons::YesNo, Icon::Question);
     if (a != Answer::Yes)
         return false;

@@ -40,9 +40,17 @@ struct CsvProblem {
 struct MapCsv {
     std::vector<ChannelRow> rows; // every row of the file, as the map stores it
     std::vector<CsvProblem> problems; // every fault, in file order; rows count only without any
+    // Columns the map does not use (a spreadsheet's "Notes"), by name ("column 3" for one
+    // without a name), in file order: their cells are not read.
+    QStringList ignored;
 };
 
-// Reads and checks a map's file. Every row passes the map editor's checks: logical channel
+// The notice that names the ignored columns of a file; empty when none was.
+QString Ignored_Columns_Notice(const MapCsv& m);
+
+// Reads and checks a map's file. Columns are found by name; a column of another name is
+// ignored (named in `ignored`), a missing required column or one named twice is a fault.
+// Every row passes the map editor's checks: logical channel
 // 0 to 999, once in the file and not in the other map of `dbPath` (the database whose map the
 // file is to replace), physical, major and minor channel in the editor's ranges, a label of at
 // most 17 characters that a TV can show, icon 0 to 212, attributes, zones 1 to 8, an IP type

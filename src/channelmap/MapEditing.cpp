@@ -190,6 +190,71 @@ QString Range_Message(NumberField f)
     return {};
 }
 
+namespace {
+
+// The address as a 32-bit number; none for text that is not a dotted address.
+std::optional<quint32> addressValue(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return std::nullopt;
+    quint32 v = 0;
+    for (const QString& p : parts) {
+        bool ok = false;
+        const uint octet = p.toUInt(&ok);
+        if (!ok || octet > 255)
+            return std::nullopt;
+        v = (v << 8) | octet;
+    }
+    return v;
+}
+
+} // namespace
+
+QStringList IP_Channel_Warnings(const ChannelRow& row, const std::vector<ChannelRow>& map)
+{
+    QStringList warnings;
+    const auto address = addressValue(row.IP_Addr);
+    const auto source = addressValue(row.Src_Addr);
+    const bool sourceGiven = source && *source != 0;
+    if (address) {
+        const bool multicast = (*address >> 28) == 0xE;
+        const bool sourceSpecific = (*address >> 24) == 232;
+        if (!multicast)
+            warnings << QStringLiteral("IP Address %1 is not a multicast address (224.0.0.0 to 239.255.255.255).").arg(row.IP_Addr);
+        else if ((*address >> 8) == 0xE00000)
+            warnings << QStringLiteral("IP Address %1 is in 224.0.0.0/24, which is kept for local network control: TVs "
+                                       "drop its streams.")
+                            .arg(row.IP_Addr);
+        if (sourceSpecific && !sourceGiven)
+            warnings << QStringLiteral("IP Address %1 is a source-specific group (232.0.0.0/8): it needs a Source Address.")
+                            .arg(row.IP_Addr);
+        else if (!sourceSpecific && sourceGiven)
+            warnings << QStringLiteral("Source Address %1 is given, but IP Address %2 is not a source-specific group "
+                                       "(232.0.0.0/8).")
+                            .arg(row.Src_Addr, row.IP_Addr);
+    }
+    for (const ChannelRow& other : map) {
+        if (other.Logical != row.Logical && other.Port_Addr == row.Port_Addr &&
+            addressValue(other.IP_Addr) == address && (address || other.IP_Addr == row.IP_Addr)) {
+            warnings << QStringLiteral("Channel %1 already has IP Address %2 and Port %3.")
+                            .arg(QString::number(other.Logical), row.IP_Addr, QString::number(row.Port_Addr));
+            break;
+        }
+    }
+    return warnings;
+}
+
+QStringList RF_Channel_Warnings(const ChannelRow& row, const std::vector<ChannelRow>& map)
+{
+    for (const ChannelRow& other : map) {
+        if (other.Logical != row.Logical && other.Major == row.Major && other.Minor == row.Minor)
+            return {QStringLiteral("Channel %1 already has Major-Minor %2-%3.")
+                        .arg(QString::number(other.Logical), QString::number(row.Major), QString::number(row.Minor))};
+    }
+    return {};
+}
+
 std::optional<QString> Check_Number(NumberField f, const QString& text)
 {
     if (Numeric_Value(text) > Field_Maximum(f))

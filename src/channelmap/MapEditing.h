@@ -6,6 +6,7 @@
 #include "shell/Session.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <set>
@@ -71,6 +72,16 @@ struct ChannelInput {
 ChannelRow Build_Row(Session& s, MapKind kind, const ChannelInput& in);
 // The same with the icon already looked up (Icon_Value of `in.iconEntry`).
 ChannelRow Build_Row(MapKind kind, const ChannelInput& in, const IconValue& icon);
+
+// What the editor warns about in a channel that it still stores (a TV may be meant to take
+// it), against the other channels of its map (`map`; a row of the same logical channel is the
+// channel itself). An IP channel: an address that is not multicast (outside 224.0.0.0/4), one
+// of the local control block 224.0.0.0/24 (TVs drop it), a source-specific group
+// (232.0.0.0/8) without a source address, a source address given for any other group, and an
+// address and port another channel already has. An RF channel: a major-minor number another
+// channel already has. Each warning is one sentence; none for a channel without doubt.
+QStringList IP_Channel_Warnings(const ChannelRow& row, const std::vector<ChannelRow>& map);
+QStringList RF_Channel_Warnings(const ChannelRow& row, const std::vector<ChannelRow>& map);
 
 // The numeric boxes of the IP frame.
 enum class NumberField { Octet, Port, Program };

@@ -549,6 +549,8 @@ private:
                              .arg(csv, QFileInfo(csv).isFile() ? file.errorString() : QStringLiteral("not a file")));
         const MapKind kind = mapOf(c_.operands[1]);
         const MapCsv m = Read_Map_Csv(session_, kind, file.readAll(), session_.paths.list);
+        if (!m.ignored.isEmpty())
+            err_ << csv << ": notice: " << Ignored_Columns_Notice(m) << "\n";
         for (const CsvProblem& p : m.problems)
             err_ << csv << ": " << Problem_Text(p) << "\n";
         if (!m.problems.empty())

@@ -9,6 +9,7 @@
 #include "installer/ChassisTemplates.h"
 #include "installer/ProfileText.h"
 #include "installer/WorkingProfile.h"
+#include "installer/WorkingStore.h"
 #include "store/Db.h"
 
 #include <QStringList>
@@ -469,6 +470,7 @@ void applyInstall(Session& s, const ListItemId& item, const ProfileValues& insta
         p.Install_Loaded = true;
     s.project.Project_Current = false;
     result.moved = true;
+    Keep_Profile_State(s);
 }
 
 enum ProfileRowKind { kBonusRow = 1, kWiFiRow = 2, kInstallRow = 4 };

@@ -2,6 +2,7 @@
 
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"
+#include "installer/WorkingStore.h"
 #include "store/Db.h"
 
 namespace tavro {
@@ -79,6 +80,7 @@ void Load_Template(Session& s, const ChassisVersion& model)
     Load_Bonus_Defaults(s);
     s.project.Project_Title.clear();
     s.project.Project_Current = false;
+    Keep_Profile_State(s);
 }
 
 } // namespace tavro

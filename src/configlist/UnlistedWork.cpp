@@ -3,11 +3,30 @@
 #include "configlist/ModifiedCount.h"
 #include "configlist/Moves.h"
 
+#include <QFileInfo>
 #include <QStringList>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 namespace tavro {
 
 namespace {
+
+// Held by the list, or by the list as the run's last save wrote it to a TLX file.
+bool held(const Session& s, bool (*inList)(const Session&))
+{
+    if (inList(s))
+        return true;
+    if (s.paths.savedList.isEmpty() || !QFileInfo(s.paths.savedList).isFile())
+        return false;
+    Session saved(s);
+    saved.paths.list = s.paths.savedList;
+    try {
+        return inList(saved);
+    } catch (const SQLite::Exception&) {
+        return false; // a copy that cannot be read holds nothing
+    }
+}
 
 bool profileChanged(const Session& s)
 {
@@ -15,7 +34,7 @@ bool profileChanged(const Session& s)
         return false;
     if (!s.store.WiFi_Present && Count_Modified_Working(s).count == 0)
         return false;
-    return !Profile_In_List(s);
+    return !held(s, Profile_In_List);
 }
 
 QString channels(int n)
@@ -28,11 +47,14 @@ QString channels(int n)
 UnlistedWork Unlisted_Work(const Session& s, Clearing clearing)
 {
     UnlistedWork w;
-    if (clearing == Clearing::WorkingStore) {
-        w.rfMap = s.store.RF_Present && !RF_Map_In_List(s);
-        w.ipMap = s.store.IP_Present && !IP_Map_In_List(s);
+    const bool maps = clearing == Clearing::WorkingStore || clearing == Clearing::Exit || clearing == Clearing::MapsFromList;
+    const bool profile = clearing != Clearing::MapsFromList;
+    if (maps) {
+        w.rfMap = s.store.RF_Present && !held(s, RF_Map_In_List);
+        w.ipMap = s.store.IP_Present && !held(s, IP_Map_In_List);
     }
-    w.profile = profileChanged(s);
+    if (profile)
+        w.profile = profileChanged(s);
     return w;
 }
 
@@ -48,8 +70,24 @@ QString Discard_Question(const Session& s, const UnlistedWork& work, Clearing cl
         parts << (model.isEmpty() ? QStringLiteral("the Installer Menu settings")
                                   : QStringLiteral("the Installer Menu settings of %1").arg(model));
     }
-    const QString action = clearing == Clearing::WorkingStore ? QStringLiteral("New clears")
-                                                               : QStringLiteral("Loading the template replaces");
+    QString action;
+    switch (clearing) {
+    case Clearing::WorkingStore:
+        action = QStringLiteral("New clears");
+        break;
+    case Clearing::Profile:
+        action = QStringLiteral("Loading the template replaces");
+        break;
+    case Clearing::Exit:
+        action = QStringLiteral("Exiting TAVRO loses");
+        break;
+    case Clearing::MapsFromList:
+        action = QStringLiteral("Taking the channel maps from the list replaces");
+        break;
+    case Clearing::ProfileFromList:
+        action = QStringLiteral("Taking the profile from the list replaces");
+        break;
+    }
     return QStringLiteral("These hold changes that are not in the TAVRO Configuration List:\n\n%1\n\n%2 them. "
                           "Do you want to discard the changes?")
         .arg(parts.join(QLatin1Char('\n')), action);

@@ -3,6 +3,7 @@
 #include "installer/ChassisTemplates.h"
 #include "installer/ProjectReader.h"
 #include "installer/WorkingProfile.h"
+#include "installer/WorkingStore.h"
 #include "shell/FileFolders.h"
 #include "store/Db.h"
 
@@ -293,6 +294,11 @@ ProjectOpenResult Open_RML_File(Session& s, const QString& path)
 {
     ProjectOpenResult result;
     result.chosen = true;
+    // Whatever the file changed of the profile (or put back) is kept beside the working database.
+    struct KeepState {
+        const Session& s;
+        ~KeepState() { Keep_Profile_State(s); }
+    } keepState{s};
     const QString name = QFileInfo(path).fileName();
     const ReadableProject readable = Readable_Project_File(path, s.jetReader);
     QString problem = readable.problem;

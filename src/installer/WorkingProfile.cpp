@@ -2,6 +2,7 @@
 
 #include "installer/ChassisTemplates.h"
 #include "installer/ProfileText.h"
+#include "installer/WorkingStore.h"
 #include "store/Db.h"
 
 namespace tavro {
@@ -286,10 +287,13 @@ bool Save_Category_Value(Session& s, int category, int position, int value, cons
             return false;
         }
     }
+    const bool domainMode = s.profile.Domain_Name_Mode;
     if (domain)
         s.profile.Domain_Name_Mode = true;
     else if (category == 2 && position >= 2 && position <= 5)
         s.profile.Domain_Name_Mode = false;
+    if (s.profile.Domain_Name_Mode != domainMode)
+        Keep_Profile_State(s);
     s.project.Project_Current = false;
     Check_Install_Status(s);
     return true;

@@ -40,6 +40,10 @@ AppPaths AppPaths::installedIn(const QString& dataDir, const QString& userDir)
     p.listTemplate = p.dataDir + QStringLiteral("/TLX.mdb");
     p.reportTemplate = p.dataDir + QStringLiteral("/report.mdb");
     p.lock = p.appDir + QStringLiteral("/tavro.lock");
+    p.workingState = p.appDir + QStringLiteral("/tavro.run");
+    p.lastWorking = p.appDir + QStringLiteral("/tavro-last.mdb");
+    p.lastState = p.appDir + QStringLiteral("/tavro-last.run");
+    p.savedList = p.appDir + QStringLiteral("/TLX-saved.mdb");
     p.tlxFolder = p.appDir + QStringLiteral("/TLX");
     return p;
 }

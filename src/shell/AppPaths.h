@@ -24,6 +24,16 @@ struct AppPaths {
     QString listTemplate;
     QString reportTemplate;
     QString lock;      // tavro.lock: marks the folder as in use by a run
+    // tavro.run: the working profile's identity beside the working database (which rows do
+    // not hold), and whether the run ended as the user asked.
+    QString workingState;
+    // tavro-last.mdb, tavro-last.run: the previous run's working database and its state, kept
+    // by start-up before the working database is replaced.
+    QString lastWorking;
+    QString lastState;
+    // TLX-saved.mdb: the configuration list as the run's last save wrote it to a TLX file
+    // (saving empties the list), removed at start-up.
+    QString savedList;
     QString tlxFolder; // "TLX": where the TLX file dialogs start
 
     // Everything in one folder.

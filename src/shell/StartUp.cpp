@@ -136,6 +136,20 @@ std::optional<StartUpError> Prepare_Application_Folder(const AppPaths& p)
     return std::nullopt;
 }
 
+void Keep_Last_Working_Database(const AppPaths& p)
+{
+    const QString pairs[][2] = {{p.working, p.lastWorking},
+                                {db::journalPath(p.working), db::journalPath(p.lastWorking)},
+                                {p.workingState, p.lastState}};
+    const bool left = QFileInfo(p.working).isFile();
+    for (const auto& [from, to] : pairs) {
+        if (QFileInfo::exists(to) && !QFile::remove(to))
+            return;
+        if (left && QFileInfo(from).isFile() && !QFile::rename(from, to))
+            QFile::copy(from, to);
+    }
+}
+
 std::optional<StartUpError> Create_Working_Database(const AppPaths& p)
 {
     // A journal left beside the working database by a crashed run would be rolled back into

@@ -39,6 +39,13 @@ std::optional<StartUpError> Check_Databases(const AppPaths& paths);
 // which reports it.
 std::optional<StartUpError> Claim_Application_Folder(const AppPaths& paths, QLockFile& lock);
 
+// Keeps what the previous run left as working store (the working database with its journal,
+// and its state file) as `paths.lastWorking` and `paths.lastState`, replacing what an earlier
+// start kept there; when the previous run left no working database, removes them. Run it
+// once the folder is claimed and before Create_Working_Database. A file that cannot be kept
+// is left to be replaced as before: keeping is a safeguard, never a reason not to start.
+void Keep_Last_Working_Database(const AppPaths& paths);
+
 // Copies the empty database over the working database, replacing any file there, after
 // removing a journal a crashed run left beside it. The old working database stays intact
 // until the copy is complete.

@@ -4,7 +4,9 @@
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace tavro {
 
@@ -24,12 +26,19 @@ SaveOutcome Save_List(Session& s)
         if (a == Answer::Yes)
             break;
     }
+    // Saving empties the list; a copy of it as saved tells later questions what the file holds.
+    QByteArray saved;
+    if (QFile list(s.paths.list); list.open(QIODevice::ReadOnly))
+        saved = list.readAll();
     const QString error = Save_List_File(s, fileName);
     if (!error.isEmpty()) {
         s.ui->message(QStringLiteral("The TAVRO Configuration File was not saved.\n\n%1").arg(error), kAppTitle, Buttons::Ok,
                       Icon::Warning);
         return SaveOutcome::Failed;
     }
+    QSaveFile copy(s.paths.savedList);
+    if (saved.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(saved) != saved.size() || !copy.commit())
+        QFile::remove(s.paths.savedList); // an older copy would claim what this file does not hold
     return SaveOutcome::Saved;
 }
 

@@ -1,5 +1,6 @@
 #include "tlx/TlxWords.h"
 
+#include "channelmap/MapEditing.h"
 #include "channelmap/IconIndex.h"
 #include "format/ChannelFields.h"
 #include "format/Packets.h"
@@ -182,8 +183,27 @@ ContentLine channelLine(const tlx::MapEntry& e, int type, const IconTexts& icons
 std::vector<ContentLine> mapLines(const Frame& f, const IconTexts& icons)
 {
     std::vector<ContentLine> lines;
-    for (const tlx::MapEntry& e : tlx::Map_Entries(f.type, f.data))
+    const std::vector<tlx::MapEntry> entries = tlx::Map_Entries(f.type, f.data);
+    for (const tlx::MapEntry& e : entries)
         lines.push_back(channelLine(e, f.type, icons));
+    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+    if (kind.listTable != tlx::ListTable::IP_Channel_Map)
+        return lines;
+    // The map editor's warnings about stream addresses, each channel against the others.
+    std::vector<ChannelRow> rows;
+    for (const tlx::MapEntry& e : entries)
+        rows.push_back(e.row);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // A map without source addresses says nothing about them.
+        ChannelRow r = rows[i];
+        if (kind.entryBytes != tlx::kIPSrcEntryBytes)
+            r.Src_Addr = QStringLiteral("0.0.0.0");
+        const QStringList warnings = IP_Channel_Warnings(r, rows);
+        if (warnings.isEmpty())
+            continue;
+        add(lines[i], QStringLiteral("Warning"), warnings.join(QLatin1Char(' ')), Shown::Note);
+        lines[i].json.insert("warnings", QJsonArray::fromStringList(warnings));
+    }
     return lines;
 }
 
@@ -394,7 +414,7 @@ void compareFields(const QString& key, const ContentLine& x, const ContentLine& 
     for (const QString& name : names) {
         const WordsField* old = fieldNamed(x, name);
         const WordsField* now = fieldNamed(y, name);
-        if (old && now && old->compared == now->compared)
+        if ((old && now && old->compared == now->compared) || (old ? old : now)->shown == Shown::Note)
             continue;
         const Shown shown = (old ? old : now)->shown;
         if (shown != Shown::Always) {
@@ -495,7 +515,9 @@ QString Content_Line_Text(const ContentLine& line)
 {
     QStringList values;
     for (const WordsField& f : line.fields) {
-        if (f.shown != Shown::Never)
+        if (f.shown == Shown::Note)
+            values << f.name + QStringLiteral(": ") + f.value;
+        else if (f.shown != Shown::Never)
             values << (f.name.isEmpty() ? f.value : f.name + QLatin1Char(' ') + f.value);
     }
     return line.label + QStringLiteral(": ") + values.join(QStringLiteral("; ")) + (line.differs ? QStringLiteral(" *") : QString());

@@ -27,6 +27,7 @@ struct WordsField {
         Always, // the value is shown and compared
         Secret, // shown masked unless keys are asked for; a comparison says only that it changed
         Never,  // compared only (the opaque bytes of a Setup Menu entry); a comparison says it changed
+        Note,   // shown only: a warning drawn from the other values, which a comparison already names
     };
     QString name;     // "Label", "IP Port", ...; empty for the one value of a menu item or bonus frame
     QString value;    // as shown

@@ -18,13 +18,14 @@ TEST(CsvCorpus, EverySeedKeepsThePromisesWithItsVerdict)
     fuzzing::Seed_CSV_List(app.session());
     const std::map<QString, QString> verdicts{
         {"empty.csv", "rf: 1 faults; ip: 1 faults"},
-        {"ip-export.csv", "rf: 9 faults; ip: 2 rows"},
-        {"ip-faults.csv", "rf: 9 faults; ip: 10 faults"},
-        {"misplaced-quote.csv", "rf: 1 faults; ip: 8 faults"},
-        {"rf-export.csv", "rf: 3 rows; ip: 8 faults"},
-        {"rf-faults.csv", "rf: 5 faults; ip: 12 faults"},
-        {"rf-semicolon-bom.csv", "rf: 2 faults; ip: 9 faults"},
-        {"unclosed-quote.csv", "rf: 1 faults; ip: 8 faults"},
+        {"ip-export.csv", "rf: 4 faults; ip: 2 rows"},
+        {"ip-faults.csv", "rf: 4 faults; ip: 10 faults"},
+        {"misplaced-quote.csv", "rf: 1 faults; ip: 5 faults"},
+        {"notes-column.csv", "rf: 2 rows; ip: 4 faults"},
+        {"rf-export.csv", "rf: 3 rows; ip: 5 faults"},
+        {"rf-faults.csv", "rf: 4 faults; ip: 8 faults"},
+        {"rf-semicolon-bom.csv", "rf: 2 faults; ip: 6 faults"},
+        {"unclosed-quote.csv", "rf: 1 faults; ip: 5 faults"},
     };
     const QDir corpus(QStringLiteral(TAVRO_CSV_CORPUS_DIR));
     QStringList seen;

@@ -179,19 +179,13 @@ TEST_F(MapCsvTest, EveryRowIsCheckedAndEveryFaultReported)
          {"3|RTP|239.1.1.10|5000|1||Films|||"},
          {}},
         {"an empty file", RF, "", {}, {"line 1: the first line must name the columns, but it is empty"}},
-        {"missing, unknown and repeated columns", RF, "Logical,Physical,Colour,Minor,physical,\n1,2,x,3,2,\n",
+        {"missing and repeated columns, beside a column the map does not use", RF,
+         "Logical,Physical,Colour,Minor,physical,\n1,2,x,3,2,\n",
          {},
-         {"line 1, Colour: unknown column; the RF map's columns are Logical, Physical, Major, Minor, Label, Icon, "
-          "Attributes, Zones",
-          "line 1, physical: the column is named twice", "line 1: column 6 has no name", "line 1, Major: the column is missing"}},
+         {"line 1, physical: the column is named twice", "line 1, Major: the column is missing"}},
         {"IP columns in an RF file", RF, ipHead,
          {},
-         {"line 1, Type: unknown column; the RF map's columns are Logical, Physical, Major, Minor, Label, Icon, Attributes, Zones",
-          "line 1, Address: unknown column; the RF map's columns are Logical, Physical, Major, Minor, Label, Icon, Attributes, Zones",
-          "line 1, Port: unknown column; the RF map's columns are Logical, Physical, Major, Minor, Label, Icon, Attributes, Zones",
-          "line 1, Program: unknown column; the RF map's columns are Logical, Physical, Major, Minor, Label, Icon, Attributes, Zones",
-          "line 1, Source: unknown column; the RF map's columns are Logical, Physical, Major, Minor, Label, Icon, Attributes, Zones",
-          "line 1, Physical: the column is missing", "line 1, Major: the column is missing",
+         {"line 1, Physical: the column is missing", "line 1, Major: the column is missing",
           "line 1, Minor: the column is missing"}},
         {"several bad rows, each reported, the good rows between them not", RF,
          rfHead + "1,0,1,0,,,,\n2,3,3,1,,,,\n3,138,1000,1000,,,,\n4,3,3,1,,,,\n1000,x,,1,,,,\n",
@@ -253,6 +247,45 @@ TEST_F(MapCsvTest, EveryRowIsCheckedAndEveryFaultReported)
         EXPECT_EQ(problems(m), c.problems);
         EXPECT_EQ(cells(c.kind, m), c.rows);
     }
+}
+
+TEST_F(MapCsvTest, ColumnsTheMapDoesNotUseAreIgnoredAndNamed)
+{
+    struct Case {
+        const char* name;
+        MapKind kind;
+        QByteArray text;
+        std::vector<std::string> rows;
+        QStringList ignored;
+        QString notice;
+    };
+    const Case cases[] = {
+        {"a Notes column between the others", MapKind::RF,
+         "Logical,Physical,Notes,Major,Minor,Label\n2,14,\"rewired 3/5, \"\"check\"\"\",14,0,News\n3,17,,17,1,Sports\n",
+         {"2|14|14|0|News|||", "3|17|17|1|Sports|||"},
+         {"Notes"},
+         "This column is not used by the channel map and ignored: Notes."},
+        {"several, one without a name, in any letter case", MapKind::IP,
+         "Room;Logical;Type;Address;Port;Program;;Source\nLobby;100;UDP;239.10.1.20;5000;1;x;\n",
+         {"100|UDP|239.10.1.20|5000|1|||||"},
+         {"Room", "column 7"},
+         "These columns are not used by the channel map and ignored: Room, column 7."},
+        {"none", MapKind::RF, "Logical,Physical,Major,Minor\n4,5,6,7\n", {"4|5|6|7||||"}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MapCsv m = read(c.kind, c.text);
+        EXPECT_EQ(problems(m), std::vector<std::string>{});
+        EXPECT_EQ(cells(c.kind, m), c.rows);
+        EXPECT_EQ(m.ignored, c.ignored);
+        EXPECT_EQ(Ignored_Columns_Notice(m), c.notice);
+    }
+
+    // A required column missing still refuses the file, and the notice still names the others.
+    const MapCsv m = read(MapKind::RF, "Logical,Physical,Notes,Minor\n1,2,x,3\n");
+    EXPECT_EQ(problems(m), std::vector<std::string>{"line 1, Major: the column is missing"});
+    EXPECT_TRUE(m.rows.empty());
+    EXPECT_EQ(m.ignored, QStringList{"Notes"});
 }
 
 TEST_F(MapCsvTest, A999RowFileReplacesTheMapWholeOrNotAtAll)
@@ -335,6 +368,16 @@ TEST_F(MapCsvTest, ImportAsksBeforeReplacingAndReportsAFileWithFaultsAsATable)
     EXPECT_EQ(scalarText(s().paths.working, "SELECT group_concat(Logical, ' ') FROM RF_Channel_Map"), "5 6 7");
     EXPECT_EQ(s().store.RF_Count, 3);
     EXPECT_EQ(scalar(s().paths.working, "SELECT count(*) FROM IP_Channel_Map"), 1);
+
+    // A spreadsheet's own column is named in the question as ignored.
+    ui.shown.clear();
+    ui.files = {file("notes.csv", "Logical,Physical,Major,Minor,Label,Notes\n8,3,3,1,Eight,new aerial\n")};
+    ui.answers = {Answer::Yes};
+    EXPECT_TRUE(Import_Map_Csv(s(), MapKind::RF));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Replace the RF map's 3 channels with the 1 channel of \"notes.csv\"?\n\n"
+                                "This column is not used by the channel map and ignored: Notes.");
+    EXPECT_EQ(scalarText(s().paths.working, "SELECT group_concat(Logical, ' ') FROM RF_Channel_Map"), "8");
 
     // A file that cannot be read.
     ui.shown.clear();

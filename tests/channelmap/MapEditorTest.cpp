@@ -7,6 +7,7 @@
 #include "support/WindowTest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,6 +24,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tavro;
 using namespace tavro::test;
@@ -367,7 +370,10 @@ TEST_F(MapEditorTest, IconListSelectNumberNoneAndNumbers)
     EXPECT_EQ(box("txtIcon")->text(), "News");
     click("cmdRFAdd");
     EXPECT_EQ(rfRow(4).section('|', 4, 5), "0|0 - News");
-    EXPECT_TRUE(shown().empty());
+    // The four channels share one major-minor number: each Add after the first warns of it.
+    ASSERT_EQ(shown().size(), 3u);
+    for (const auto& m : shown())
+        EXPECT_EQ(m.title, "Check Channel");
 }
 
 TEST_F(MapEditorTest, IpBoxesFilterKeysMoveOnAndCheckRanges)
@@ -435,6 +441,10 @@ TEST_F(MapEditorTest, IpAddStoresTheBoxesAndRefusesAnOutOfRangeValue)
     click("cmdIPAdd");
     EXPECT_EQ(ipRow(10), "UDP|0.0.0.0|0|1|0.0.0.0|~~~~~~~~~~~~~~~~~|255|O|");
     EXPECT_EQ(chosen(), 11);
+    // 0.0.0.0 is no stream a TV can join: stored, with a warning.
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "Check Channel");
+    shown().clear();
 
     box("txtIP(0)")->setText("239");
     box("txtIP(3)")->setText("010");
@@ -553,4 +563,216 @@ TEST_F(MapEditorTest, ListsOfHundredsOfNumbersOpenAtAboutTwentyRows)
         EXPECT_LE(rows, 21);
         c->hidePopup();
     }
+}
+
+TEST_F(MapEditorTest, AddressBoxesTakeTheirDotsAndPastedAddresses)
+{
+    open(2);
+    const auto address = [this](const QString& name) {
+        QStringList parts;
+        for (int i = 0; i < 4; ++i)
+            parts << box(QString("%1(%2)").arg(name).arg(i))->text();
+        return parts.join('.');
+    };
+    // Typed as written, key by key wherever the focus is: each "." moves to the next box,
+    // also right after a third digit.
+    // Ctrl+V as a keyboard gives it (its text is the control character, not "v").
+    const auto paste = [](QWidget* target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(target, &press);
+    };
+    const auto typeOn = [](QWidget* start, const QString& keys) {
+        start->setFocus();
+        for (QChar k : keys)
+            QTest::keyClicks(QApplication::focusWidget(), QString(k));
+        QCoreApplication::processEvents();
+    };
+    for (const char* name : {"txtIP", "txtSrcIP"}) {
+        SCOPED_TRACE(name);
+        typeOn(box(QString("%1(0)").arg(name)), "239.10.1.20");
+        EXPECT_EQ(address(name), "239.10.1.20");
+        EXPECT_TRUE(box(QString("%1(3)").arg(name))->hasFocus());
+    }
+    // The keypad's decimal key as well; the next box's text is selected, ready to be typed over.
+    box("txtIP(1)")->setFocus();
+    QTest::keyClicks(box("txtIP(1)"), "7");
+    QTest::keyClick(box("txtIP(1)"), Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_TRUE(box("txtIP(2)")->hasFocus());
+    EXPECT_EQ(box("txtIP(2)")->selectedText(), "1");
+    // From the last box a "." goes on to the next control, as Tab does.
+    box("txtIP(3)")->setFocus();
+    QTest::keyClick(box("txtIP(3)"), Qt::Key_Period);
+    EXPECT_FALSE(box("txtIP(3)")->hasFocus());
+    EXPECT_TRUE(shown().empty());
+
+    // A dotted address pasted into any box fills all four.
+    QApplication::clipboard()->setText(" 232.1.2.3 ");
+    box("txtIP(2)")->setFocus();
+    paste(box("txtIP(2)"));
+    EXPECT_EQ(address("txtIP"), "232.1.2.3");
+    QApplication::clipboard()->setText("10.0.0.5");
+    box("txtSrcIP(0)")->setFocus();
+    paste(box("txtSrcIP(0)"));
+    EXPECT_EQ(address("txtSrcIP"), "10.0.0.5");
+    EXPECT_TRUE(shown().empty());
+
+    // A bad octet: the octet message, and no box changes.
+    QApplication::clipboard()->setText("239.300.1.1");
+    box("txtIP(0)")->setFocus();
+    paste(box("txtIP(0)"));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "A valid Octet is from 0 to 255.");
+    EXPECT_EQ(shown()[0].title, "Invalid Entry");
+    EXPECT_EQ(address("txtIP"), "232.1.2.3");
+    shown().clear();
+
+    // Anything else pasted reaches the box as before.
+    QApplication::clipboard()->setText("45");
+    box("txtIP(3)")->setFocus();
+    box("txtIP(3)")->selectAll();
+    paste(box("txtIP(3)"));
+    EXPECT_EQ(box("txtIP(3)")->text(), "45");
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(MapEditorTest, DoubtfulChannelsAreStoredWithAWarning)
+{
+    add(s(), IPRow{100, "UDP", "239.10.1.20", 5000, 1, "0.0.0.0", "Lobby"});
+    add(s(), RFRow{3, 14, 14, 1, "News"});
+    open(2, "101");
+    ASSERT_EQ(chosen(), 101);
+    const auto setAddress = [this](const char* name, const QString& dotted) {
+        const QStringList parts = dotted.split('.');
+        for (int i = 0; i < 4; ++i)
+            box(QString("%1(%2)").arg(name).arg(i))->setText(parts[i]);
+    };
+    struct Case {
+        const char* ip;
+        const char* src;
+        const char* port;
+        const char* warning; // "" for none
+    };
+    const Case cases[] = {
+        {"239.10.1.21", "0.0.0.0", "5000", ""},
+        {"10.1.1.20", "0.0.0.0", "5000", "IP Address 10.1.1.20 is not a multicast address (224.0.0.0 to 239.255.255.255)."},
+        {"224.0.0.251", "0.0.0.0", "5000",
+         "IP Address 224.0.0.251 is in 224.0.0.0/24, which is kept for local network control: TVs drop its streams."},
+        {"232.1.1.1", "0.0.0.0", "5000", "IP Address 232.1.1.1 is a source-specific group (232.0.0.0/8): it needs a Source Address."},
+        {"232.1.1.1", "10.0.0.5", "5000", ""},
+        {"239.1.1.1", "10.0.0.5", "5000",
+         "Source Address 10.0.0.5 is given, but IP Address 239.1.1.1 is not a source-specific group (232.0.0.0/8)."},
+        {"239.10.1.20", "0.0.0.0", "5000", "Channel 100 already has IP Address 239.10.1.20 and Port 5000."},
+        {"239.10.1.20", "0.0.0.0", "5002", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ip + std::string(" ") + c.src + " " + c.port);
+        shown().clear();
+        choose(101);
+        setAddress("txtIP", c.ip);
+        setAddress("txtSrcIP", c.src);
+        box("txtPortAddr")->setText(c.port);
+        click(button("cmdIPAdd")->isEnabled() ? "cmdIPAdd" : "cmdIPEdit");
+        // Warned or not, the channel is stored.
+        EXPECT_EQ(ipRow(101).section('|', 1, 1), c.ip);
+        if (QString(c.warning).isEmpty()) {
+            EXPECT_TRUE(shown().empty());
+            continue;
+        }
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].text, QString("Channel 101 is stored, but check it:\n\n") + c.warning);
+        EXPECT_EQ(shown()[0].title, "Check Channel");
+        EXPECT_EQ(shown()[0].icon, Icon::Warning);
+        EXPECT_EQ(shown()[0].buttons, Buttons::Ok);
+    }
+
+    // Two RF channels with one major-minor number.
+    shown().clear();
+    w<QTabWidget>("tabChannels")->setCurrentIndex(0);
+    choose(4);
+    pick("cboPhysical", "14");
+    pick("cboMinor", "1");
+    click("cmdRFAdd");
+    EXPECT_EQ(rfRow(4).section('|', 0, 2), "14|14|1");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Channel 4 is stored, but check it:\n\nChannel 3 already has Major-Minor 14-1.");
+}
+
+TEST_F(MapEditorTest, ANewChannelStartsCleanAndTypedNumbersChooseExactly)
+{
+    add(s(), RFRow{3, 37, 150, 4, "Rf Three", 12, "12 - Marine Weather", "EB", "_ 2 _ _ 5 _ _ _"});
+    add(s(), RFRow{41, 41, 41, 0, "Forty-one"});
+    open(1, "3");
+    ASSERT_TRUE(check("chkEncrypted")->isChecked());
+    auto* list = w<QListWidget>("lstLogical");
+
+    // From a channel of the map to an unused number, by the keyboard or by a click: nothing
+    // of channel 3 but its RF numbers carries over.
+    struct Step {
+        const char* how;
+        std::function<void()> go;
+    };
+    const Step steps[] = {
+        {"arrow key", [&] { QTest::keyClick(list, Qt::Key_Down); }},
+        {"click", [&] { choose(4); }},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.how);
+        choose(3);
+        ASSERT_TRUE(check("chkRZone(1)")->isChecked());
+        list->setFocus();
+        st.go();
+        ASSERT_EQ(chosen(), 4);
+        EXPECT_EQ(buttons("RF"), "-A-");
+        EXPECT_EQ(box("txtLabel")->text(), "");
+        EXPECT_EQ(combo("cboIconNum")->currentText(), "Select Number");
+        EXPECT_FALSE(check("chkEncrypted")->isChecked());
+        EXPECT_TRUE(check("chkOSD")->isChecked());
+        EXPECT_FALSE(check("chkVideo")->isChecked());
+        for (int z = 0; z < 8; ++z)
+            EXPECT_FALSE(check(QString("chkRZone(%1)").arg(z))->isChecked()) << z;
+        EXPECT_EQ(combo("cboPhysical")->currentText(), "37");
+    }
+
+    // Digits typed choose exactly the number typed.
+    list->setFocus();
+    QTest::keyClicks(list, "4");
+    EXPECT_EQ(chosen(), 4);
+    QTest::keyClicks(list, "1");
+    EXPECT_EQ(chosen(), 41); // "4" then "1" at once: channel 41
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(list, "4");
+    EXPECT_EQ(chosen(), 4); // a new number, not the next entry starting with "4"
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(list, "999");
+    EXPECT_EQ(chosen(), 999);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(MapEditorTest, SteppingOverAChannelOfTheOtherMapKeepsTheTab)
+{
+    add(s(), RFRow{5, 21, 21, 0, "Rf Five"});
+    add(s(), IPRow{4, "UDP", "239.1.1.4", 5000, 1, "0.0.0.0", "Ip Four"});
+    open(2, "4");
+    ASSERT_EQ(tab(), 2);
+    auto* list = w<QListWidget>("lstLogical");
+    list->setFocus();
+
+    QTest::keyClick(list, Qt::Key_Down); // onto RF channel 5
+    EXPECT_EQ(chosen(), 5);
+    EXPECT_EQ(tab(), 2);
+    EXPECT_EQ(buttons("IP"), "---");
+    EXPECT_FALSE(w<QGroupBox>("fraIP")->isEnabled());
+
+    QTest::keyClick(list, Qt::Key_Down); // channel 6 is free: offered for the IP map
+    EXPECT_EQ(chosen(), 6);
+    EXPECT_EQ(tab(), 2);
+    EXPECT_EQ(buttons("IP"), "-A-");
+    EXPECT_TRUE(w<QGroupBox>("fraIP")->isEnabled());
+    EXPECT_EQ(box("txtIP(3)")->text(), "4"); // the IP values carry over to the new channel
+
+    // Chosen with the mouse, the RF channel still opens on its own tab.
+    choose(5);
+    EXPECT_EQ(tab(), 1);
+    EXPECT_EQ(buttons("RF"), "U-D");
+    EXPECT_TRUE(shown().empty());
 }

@@ -424,9 +424,18 @@ TEST_F(ToolTest, ImportCsvReplacesOneMapAllOrNothing)
                          ": not imported; the RF map of " + list + " is unchanged\n");
     EXPECT_EQ(databaseDump(list), before);
 
+    // A spreadsheet's own column is ignored, with a notice on standard error.
+    const QString notes = write("notes.csv", "Logical,Physical,Major,Minor,Notes\n12,5,5,0,new aerial\n");
+    r = run({"import-csv", list, "rf", notes});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err, notes + ": notice: This column is not used by the channel map and ignored: Notes.\n");
+    EXPECT_EQ(scalarText(list, "SELECT group_concat(Logical, ' ') FROM RF_Channel_Map"), "12");
+    const std::string withNotes = databaseDump(list);
+
     // An empty file is a fault too.
     r = run({"import-csv", list, "ip", write("empty.csv", "")});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.startsWith(path("empty.csv") + ": line 1: the first line must name the columns")) << r.err.toStdString();
-    EXPECT_EQ(databaseDump(list), before);
+    EXPECT_EQ(databaseDump(list), withNotes);
 }

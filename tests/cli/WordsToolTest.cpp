@@ -76,7 +76,8 @@ TEST_F(WordsToolTest, ShowPrintsEachListedItemWithItsContentIndented)
         "  Channel 2: RF Channel 14; Major-Minor 14-0; Label \"News\"; Icon 0 (News); Attributes OSD; Restricted Zones none\n"
         "[10 0 255] 1 Mapped IP Channels\n"
         "  Channel 100: IP Type UDP; IP Address 239.1.1.10; IP Port 5000; Prog # 1; Source Address 10.0.0.5; "
-        "Label \"Films\"; Icon none; Attributes none; Restricted Zones none\n")))
+        "Label \"Films\"; Icon none; Attributes none; Restricted Zones none; Warning: Source Address 10.0.0.5 is given, "
+        "but IP Address 239.1.1.10 is not a source-specific group (232.0.0.0/8).\n")))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("\n  Wi-Fi Zone 2: SSID \"Guest\"; Security Type WPA-PSK(AES); "
                                               "Security Key (masked)\n")));

@@ -294,7 +294,10 @@ TEST_F(FileManagerTest, TypicalJobEndToEnd)
     EXPECT_EQ(s().profile.PTCNVRAMver, 3);
     EXPECT_TRUE(s().profile.Install_Loaded);
     EXPECT_TRUE(get<QLabel>("lblInstall")->text().endsWith(" (Items Default)"));
-    EXPECT_TRUE(app.prompter().shown.empty());
+    // The one message of the job: the editor's warning about the IP channel's source address.
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].title, "Check Channel");
+    EXPECT_TRUE(app.prompter().shown[0].text.contains("Source Address 10.0.0.1 is given")) << app.prompter().shown[0].text.toStdString();
 }
 
 TEST_F(FileManagerTest, AProfileWithoutChassisIdWarnsAtEveryRefreshAndCannotBeMoved)
@@ -1130,4 +1133,119 @@ TEST_F(FileManagerWordsTest, DISABLED_Screenshot)
     click("cmdTLX_Compare");
     ASSERT_NE(view("frmTLXCompare"), nullptr);
     tavro::test::saveShot(view("frmTLXCompare"), "tlx-compare.png");
+}
+
+TEST_F(FileManagerTest, TakingFromTheListAsksBeforeReplacingWorkNotInTheList)
+{
+    auto& shown = app.prompter().shown;
+    const auto addRFRow = [&](int logical) {
+        exec(s().paths.working, "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, "
+                                "Attrib, RestrictZones) VALUES (" +
+                                    std::to_string(logical) + ", 12, 12, 0, 'News', 255, '', 'O', '')");
+        s().store.RF_Count = static_cast<int>(scalar(s().paths.working, "SELECT count(*) FROM RF_Channel_Map"));
+        s().store.RF_Present = true;
+        w->Update_Current_Labels();
+    };
+    const QString question = "These hold changes that are not in the TAVRO Configuration List:\n\n%1\n\n"
+                             "Taking the %2 from the list replaces them. Do you want to discard the changes?";
+
+    // The maps: "<<" right after ">>" loses nothing and asks nothing.
+    addRFRow(2);
+    click("cmdChannel_Map_RT_Arrows");
+    clickItem("lvwConfigList", "1 Mapped RF");
+    click("cmdChannel_Map_LT_Arrows");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(s().store.RF_Count, 1);
+
+    // A channel added since: "<<" (and the double click) ask; No keeps both channels.
+    addRFRow(3);
+    for (const char* how : {"<<", "double click"}) {
+        SCOPED_TRACE(how);
+        shown.clear();
+        app.prompter().answers = {Answer::No};
+        QTreeWidgetItem* item = clickItem("lvwConfigList", "1 Mapped RF");
+        if (QLatin1String(how) == QLatin1String("<<"))
+            click("cmdChannel_Map_LT_Arrows");
+        else
+            doubleClickItem("lvwConfigList", item);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, "Discard Changes?");
+        EXPECT_EQ(shown[0].text, question.arg("the RF Channel Map (2 channels)", "channel maps"));
+        EXPECT_EQ(shown[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(s().store.RF_Count, 2);
+        EXPECT_EQ(get<QLabel>("lblRFChannelEntries")->text(), "2");
+    }
+    shown.clear();
+    app.prompter().answers = {Answer::Yes};
+    clickItem("lvwConfigList", "1 Mapped RF");
+    click("cmdChannel_Map_LT_Arrows");
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(s().store.RF_Count, 1);
+
+    // The profile: edited after its ">>", its "<<" asks; No keeps the edit, Yes takes the list's.
+    loadTemplate("North America", "083-001:");
+    click("cmdInstall_RT_Arrows");
+    editProfile(s());
+    w->Update_Current_Labels();
+    shown.clear();
+    app.prompter().answers = {Answer::No};
+    clickItem("lvwConfigList", "Z0 ");
+    click("cmdInstall_LT_Arrows");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, question.arg("the Installer Menu settings of " + s().profile.Model_Text, "profile"));
+    EXPECT_TRUE(get<QLabel>("lblInstall")->text().endsWith("(1 Item Mod)"));
+    app.prompter().answers = {Answer::Yes};
+    clickItem("lvwConfigList", "Z0 ");
+    click("cmdInstall_LT_Arrows");
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(get<QLabel>("lblInstall")->text().endsWith("(Items Default)"));
+}
+
+TEST_F(FileManagerTest, EnterAndCopyToListCopyTheHighlightedContentsItem)
+{
+    // A file with an RF map and a zone-0 type-11 profile, which is written twice.
+    exec(s().paths.working, "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, "
+                            "RestrictZones) VALUES (2, 12, 12, 0, 'News', 255, '', 'O', '')");
+    s().store.RF_Present = true;
+    s().store.RF_Count = 1;
+    loadTemplate("North America", "094-001:");
+    click("cmdChannel_Map_RT_Arrows");
+    click("cmdInstall_RT_Arrows");
+    const QString file = app.dir() + "/TLX/hotel.tlx";
+    app.prompter().files = {file};
+    click("cmdSave_List");
+    auto* contents = get<QTreeWidget>("lvwTLXFile");
+    ASSERT_EQ(texts("lvwTLXFile").size(), 3);
+    ASSERT_TRUE(texts("lvwConfigList").isEmpty());
+
+    // The zone-less copy says what it is for; the profile itself does not.
+    const QString copyTip = "(copy for TVs that read only the older profile packet)";
+    for (int i = 0; i < contents->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = contents->topLevelItem(i);
+        SCOPED_TRACE(item->text(0).toStdString());
+        EXPECT_EQ(item->toolTip(0).endsWith(copyTip), i == 2);
+    }
+
+    // Nothing highlighted: "Copy to List" is off and Enter opens as before.
+    QAction* copy = w->findChild<QAction*>("MnuTLX_Copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(contents->actions().first(), copy);
+    EXPECT_EQ(copy->text(), "Copy to &List");
+    EXPECT_FALSE(copy->isEnabled());
+
+    // Enter on the highlighted map copies it, as a double click would; no dialog opens.
+    const size_t dialogs = app.prompter().fileDialogs.size();
+    contents->setCurrentItem(contents->topLevelItem(0));
+    contents->setFocus();
+    QTest::keyClick(contents, Qt::Key_Return);
+    EXPECT_EQ(app.prompter().fileDialogs.size(), dialogs);
+    EXPECT_EQ(texts("lvwConfigList"), QStringList{"1 Mapped RF Channels"});
+    EXPECT_TRUE(contents->selectedItems().isEmpty());
+
+    // The context menu's "Copy to List" copies the highlighted profile.
+    contents->setCurrentItem(contents->topLevelItem(1));
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    ASSERT_EQ(texts("lvwConfigList").size(), 2);
+    EXPECT_TRUE(texts("lvwConfigList")[1].startsWith("Z0 IMS (Items Default) ")) << texts("lvwConfigList")[1].toStdString();
 }

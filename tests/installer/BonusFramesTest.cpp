@@ -12,10 +12,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
@@ -144,6 +146,67 @@ TEST_F(BonusFramesTest, NumberBoxesStoreEachKeyAndRefuseTooLargeNumbers)
         // A box holding a number above its limit keeps the focus: put a valid one in first.
         if (c.message)
             b->setText("0");
+    }
+}
+
+TEST_F(BonusFramesTest, AddressBoxesTakeTheirDotsAndPastedAddresses)
+{
+    struct Case {
+        const char* name;
+        std::vector<Key> rows; // the rows of the four octets
+    };
+    const Case cases[] = {
+        {"txtSTIPaddr", {{3, 1}, {3, 2}, {3, 3}, {3, 4}}},
+        {"txtSrcSTIPaddr", {{3, 10}, {3, 11}, {3, 12}, {3, 13}}},
+        {"txtVantixIPaddr", {{2, 2}, {2, 3}, {2, 4}, {2, 5}}},
+    };
+    openChassis(94, 1);
+    const auto stored = [this](const Case& c) {
+        std::vector<long long> v;
+        for (const Key& k : c.rows)
+            v.push_back(bonus(k.first, k.second));
+        return v;
+    };
+    const auto shownAddress = [this](const Case& c) {
+        QStringList parts;
+        for (int i = 0; i < 4; ++i)
+            parts << box(QStringLiteral("%1(%2)").arg(c.name).arg(i))->text();
+        return parts.join('.');
+    };
+    // Ctrl+V as a keyboard gives it (its text is the control character, not "v").
+    const auto paste = [](QWidget* target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(target, &press);
+    };
+    // The server's address boxes, as a data channel by IP address offers them.
+    win->control("fraBonusItem(6)")->setEnabled(true);
+    win->control("fraBonusItem(6)")->raise();
+    for (int i = 0; i < 4; ++i)
+        win->control(QStringLiteral("txtVantixIPaddr(%1)").arg(i))->setEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown().clear();
+        // Typed as written, each "." moving to the next box (also after a third digit).
+        enter(QStringLiteral("%1(0)").arg(c.name));
+        for (QChar k : QStringLiteral("239.10.1.20"))
+            QTest::keyClicks(QApplication::focusWidget(), QString(k));
+        EXPECT_EQ(shownAddress(c), "239.10.1.20");
+        EXPECT_EQ(stored(c), (std::vector<long long>{239, 10, 1, 20}));
+
+        // Pasted into any of the boxes: all four filled and stored.
+        QApplication::clipboard()->setText("232.1.2.3");
+        paste(enter(QStringLiteral("%1(2)").arg(c.name)));
+        EXPECT_EQ(shownAddress(c), "232.1.2.3");
+        EXPECT_EQ(stored(c), (std::vector<long long>{232, 1, 2, 3}));
+        EXPECT_TRUE(shown().empty());
+
+        // A bad octet: the octet message, nothing changed.
+        QApplication::clipboard()->setText("10.0.0.999");
+        paste(enter(QStringLiteral("%1(0)").arg(c.name)));
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].text, "A valid Octet is from 0 to 255.");
+        EXPECT_EQ(shownAddress(c), "232.1.2.3");
+        EXPECT_EQ(stored(c), (std::vector<long long>{232, 1, 2, 3}));
     }
 }
 

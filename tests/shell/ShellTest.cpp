@@ -5,18 +5,30 @@
 #include "channelmap/ui/MapEditorWindow.h"
 #include "channelmap/ui/ReportPreview.h"
 #include "cli/ToolRun.h"
+#include "channelmap/MapEditing.h"
+#include "configlist/Moves.h"
+#include "configlist/TemplateChooser.h"
+#include "configlist/UnlistedWork.h"
 #include "configlist/ui/FileManagerWindow.h"
+#include "format/ChannelFields.h"
+#include "installer/WorkingProfile.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "shell/ui/SplashWindow.h"
 #include "store/Db.h"
+#include "tlx/TlxFiles.h"
+#include "support/ShotPrompter.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +42,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -65,6 +78,7 @@ TEST_F(ShellTest, StartUpShowsTheFileManagerOverAFreshStore)
     exec(s().paths.list, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
                          "VALUES (4, 42, 12, 1, 1, '7')");
     settings->setValue("Properties/CommPort", "3");
+    app.prompter().answers = {Answer::No}; // the offer to restore that map
 
     start();
 
@@ -83,7 +97,8 @@ TEST_F(ShellTest, StartUpShowsTheFileManagerOverAFreshStore)
     EXPECT_FALSE(s().list.List_Has_Items);
     EXPECT_TRUE(s().profile.Mark_Non_Default);
     EXPECT_TRUE(s().shell.Auto_Increment);
-    EXPECT_TRUE(app.prompter().shown.empty());
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].title, "Restore Last Run?");
 }
 
 TEST_F(ShellTest, ASecondRunFromTheSameFolderLeavesTheFirstRunsDataAlone)
@@ -110,10 +125,13 @@ TEST_F(ShellTest, ASecondRunFromTheSameFolderLeavesTheFirstRunsDataAlone)
     EXPECT_EQ(tavro::test::databaseDump(s().paths.working), working);
     EXPECT_EQ(tavro::test::databaseDump(s().paths.list), list);
 
-    // Once the first run has ended the folder is free again.
+    // Once the first run has ended the folder is free again. It ended without its exit, so
+    // the next start offers its channel.
     shell.reset();
+    second.answers = {Answer::No};
     Shell later(other, *settings);
     EXPECT_TRUE(later.Start_Up({}));
+    EXPECT_EQ(second.shown.back().title, "Restore Last Run?");
 }
 
 TEST_F(ShellTest, ADatabaseThatFailsWhileTheWindowsAreBuiltEndsStartUpWithAMessage)
@@ -578,4 +596,292 @@ TEST(QtPrompterTable, ShowsTheTextAndEveryRowReadOnlyWithinA1024By768Screen)
     dialog->show();
     EXPECT_LE(dialog->frameGeometry().width(), 1024);
     EXPECT_LE(dialog->frameGeometry().height(), 768);
+}
+
+namespace {
+
+// Work the configuration list does not hold: an IP channel and a profile with one value
+// changed from its template.
+void makeUnlistedWork(Session& s)
+{
+    ChannelRow ip;
+    ip.Logical = 100;
+    ip.Broadcast = "UDP";
+    ip.IP_Addr = "239.10.1.20";
+    ip.Src_Addr = "0.0.0.0";
+    ip.Port_Addr = 5000;
+    ip.Prog_Num = 1;
+    ip.label = Encode_Label("Lobby Cam");
+    ip.Attrib = "O";
+    ASSERT_TRUE(Add_Channel(s, MapKind::IP, ip));
+    Load_Template(s, {83, 1});
+    const int item = static_cast<int>(
+        scalar(s.paths.working, "SELECT min(MenuNum) FROM Install WHERE Iactive AND InsDefault BETWEEN 0 AND 254"));
+    const int value =
+        static_cast<int>(scalar(s.paths.working, "SELECT InsDefault FROM Install WHERE MenuNum = " + std::to_string(item)));
+    ASSERT_TRUE(Save_Item_Value(s, item, value + 1));
+}
+
+} // namespace
+
+TEST_F(ShellTest, ExitAsksBeforeLosingWorkNotInTheList)
+{
+    struct Case {
+        const char* from;
+        Answer answer;
+    };
+    const Case cases[] = {{"frmFileMgr", Answer::No}, {"frmMain", Answer::No},  {"frmInstall", Answer::No},
+                          {"frmFileMgr", Answer::Yes}, {"frmMain", Answer::Yes}, {"frmInstall", Answer::Yes}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + (c.answer == Answer::Yes ? " Yes" : " No"));
+        shell.reset();
+        app.prompter().shown.clear();
+        shell = std::make_unique<Shell>(app.session(), *settings);
+        // A run refused its end (No) is then cut off here: its start offers that work back.
+        app.prompter().answers = {Answer::No};
+        start();
+        app.prompter().answers.clear();
+        app.prompter().shown.clear();
+        makeUnlistedWork(s());
+        // The list is unsaved as well: its own question follows a Yes.
+        s().list.List_Saved = false;
+        s().list.List_Has_Items = false;
+        QWidget* window = shell->fileManager();
+        if (QLatin1String(c.from) == QLatin1String("frmInstall")) {
+            trigger(shell->fileManager(), "MnuInstall");
+            window = shell->installer();
+        } else if (QLatin1String(c.from) == QLatin1String("frmMain")) {
+            trigger(shell->fileManager(), "MnuChannelMap");
+            window = shell->channelMap();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.prompter().answers = {c.answer, Answer::No};
+        // The close box and File > Exit ask alike.
+        if (c.answer == Answer::No)
+            window->close();
+        else
+            trigger(window, "MnuExit");
+
+        ASSERT_GE(app.prompter().shown.size(), 1u);
+        const auto& q = app.prompter().shown[0];
+        EXPECT_EQ(q.title, "Discard Changes?");
+        EXPECT_EQ(q.text, "These hold changes that are not in the TAVRO Configuration List:\n\n"
+                          "the IP Channel Map (1 channel)\nthe Installer Menu settings of " +
+                              s().profile.Model_Text +
+                              "\n\nExiting TAVRO loses them. Do you want to discard the changes?");
+        EXPECT_EQ(q.buttons, Buttons::YesNo);
+        if (c.answer == Answer::No) {
+            // Everything stays; the list's question is not asked.
+            EXPECT_EQ(app.prompter().shown.size(), 1u);
+            EXPECT_FALSE(shell->runHasEnded());
+            EXPECT_TRUE(s().shell.Exit_Cancelled);
+            EXPECT_EQ(shownMainWindows(), QStringList{c.from});
+            EXPECT_EQ(s().store.IP_Count, 1);
+        } else {
+            ASSERT_EQ(app.prompter().shown.size(), 2u);
+            EXPECT_EQ(app.prompter().shown[1].title, "TAVRO Configuration File");
+            EXPECT_TRUE(shell->runHasEnded());
+        }
+    }
+
+    // Work that is in the list is not asked about.
+    shell.reset();
+    app.prompter().shown.clear();
+    shell = std::make_unique<Shell>(app.session(), *settings);
+    app.prompter().answers = {Answer::No};
+    start();
+    app.prompter().answers.clear();
+    app.prompter().shown.clear();
+    makeUnlistedWork(s());
+    ASSERT_TRUE(IP_Map_To_List(s()).moved);
+    ASSERT_TRUE(Profile_To_List(s()).moved);
+    s().list.List_Saved = true;
+    trigger(shell->fileManager(), "MnuExit");
+    EXPECT_TRUE(shell->runHasEnded());
+    EXPECT_TRUE(app.prompter().shown.empty());
+}
+
+TEST_F(ShellTest, AfterACrashStartUpOffersTheLastRunsWork)
+{
+    // A run that built maps and a profile and ended without its exit (the process died).
+    start();
+    makeUnlistedWork(s());
+    const QString model = s().profile.Model_Text;
+    const std::string crashed = tavro::test::databaseDump(s().paths.working);
+    shell.reset();
+
+    // Yes: the work of that run is the working store again, with what the windows show.
+    {
+        tavro::test::ScriptedPrompter prompter;
+        prompter.answers = {Answer::Yes};
+        Session next(s().paths, prompter, *s().clock);
+        Shell again(next, *settings);
+        ASSERT_TRUE(again.Start_Up({}));
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(prompter.shown[0].text, "Restore the channel maps and profile of the last run?");
+        EXPECT_EQ(prompter.shown[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(tavro::test::databaseDump(next.paths.working), crashed);
+        EXPECT_EQ(next.store.IP_Count, 1);
+        EXPECT_TRUE(next.store.IP_Present);
+        EXPECT_EQ(next.profile.ChassisID, 83);
+        EXPECT_EQ(next.profile.PTCNVRAMver, 1);
+        EXPECT_TRUE(next.profile.Install_Loaded);
+        EXPECT_EQ(next.profile.Model_Text, model);
+        EXPECT_EQ(again.fileManager()->findChild<QLabel*>("lblIPChannelEntries")->text(), "1");
+        EXPECT_TRUE(again.fileManager()->findChild<QLabel*>("lblInstall")->text().startsWith(model + " (1 Item Mod)"));
+        // Restored, the work is still not in the list: its exit asks. This run dies as well.
+        EXPECT_TRUE(Unlisted_Work(next, Clearing::Exit).ipMap);
+        EXPECT_TRUE(Unlisted_Work(next, Clearing::Exit).profile);
+    }
+
+    // No: the run starts empty, and the offer is not made again.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        tavro::test::ScriptedPrompter prompter;
+        prompter.answers = {Answer::No};
+        Session next(s().paths, prompter, *s().clock);
+        Shell again(next, *settings);
+        ASSERT_TRUE(again.Start_Up({}));
+        EXPECT_EQ(prompter.shown.size(), run == 0 ? 1u : 0u);
+        EXPECT_EQ(tavro::test::databaseDump(next.paths.working), tavro::test::databaseDump(next.paths.empty));
+        EXPECT_EQ(next.store.IP_Count, 0);
+        EXPECT_FALSE(next.profile.Install_Loaded);
+    }
+
+    // A run whose exit the user confirmed leaves nothing to offer.
+    {
+        tavro::test::ScriptedPrompter prompter;
+        Session next(s().paths, prompter, *s().clock);
+        Shell again(next, *settings);
+        ASSERT_TRUE(again.Start_Up({}));
+        makeUnlistedWork(next);
+        prompter.answers = {Answer::Yes};
+        trigger(again.fileManager(), "MnuExit");
+        ASSERT_TRUE(again.runHasEnded());
+    }
+    tavro::test::ScriptedPrompter prompter;
+    Session next(s().paths, prompter, *s().clock);
+    Shell again(next, *settings);
+    ASSERT_TRUE(again.Start_Up({}));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+// Pictures of the questions that keep work from being lost, the editor's warning about a
+// doubtful channel and the editor itself, as they stand on the screen. Not run by default:
+// under Xvfb (1024 x 768) with QT_QPA_PLATFORM=xcb, --gtest_also_run_disabled_tests
+// --gtest_filter='*ScreenshotQuestions*'; the PNG files go to $TAVRO_SHOTS_DIR.
+TEST_F(ShellTest, DISABLED_ScreenshotQuestions)
+{
+    // A run that died with its work.
+    start();
+    makeUnlistedWork(s());
+    shell.reset();
+
+    tavro::test::ShotPrompter shots;
+    Session next(s().paths, shots, *s().clock);
+    Shell again(next, *settings);
+    shots.steps = {{"restore-offer.png", Answer::Yes}};
+    ASSERT_TRUE(again.Start_Up({}));
+    FileManagerWindow* fm = again.fileManager();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fm));
+
+    // "<<" of the maps over a working map that has changed since its ">>".
+    tavro::test::click(fm, "cmdChannel_Map_RT_Arrows");
+    ChannelRow rf;
+    rf.Logical = 2;
+    rf.Physical = rf.Major = 14;
+    rf.label = Encode_Label("News Desk");
+    rf.Attrib = "O";
+    ASSERT_TRUE(Add_Channel(next, MapKind::RF, rf));
+    fm->Update_Current_Labels();
+    auto* list = fm->findChild<QTreeWidget*>("lvwConfigList");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    list->setCurrentItem(list->topLevelItem(0));
+    Q_EMIT list->itemClicked(list->topLevelItem(0), 0);
+    shots.steps = {{"take-maps-question.png", Answer::No}};
+    tavro::test::click(fm, "cmdChannel_Map_LT_Arrows");
+
+    // The editor: an address typed with its dots, and the warning about it.
+    trigger(fm, "MnuChannelMap");
+    ChannelMapWindow* main = again.channelMap();
+    main->findChild<QTabWidget*>("tabMaps")->setCurrentIndex(1);
+    QTest::mouseClick(main->findChild<QPushButton*>("cmdIPEdit_Map"), Qt::LeftButton);
+    MapEditorWindow* ed = main->editor();
+    ASSERT_NE(ed, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ed));
+    ed->findChild<QListWidget*>("lstLogical")->setCurrentRow(101);
+    auto* first = ed->findChild<QLineEdit*>("txtIP(0)");
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, "232.10.1.20");
+    QCoreApplication::processEvents();
+    const QString dir = qEnvironmentVariable("TAVRO_SHOTS_DIR", QDir::tempPath());
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath("editor-ip-typed.png"));
+    shots.steps = {{"channel-warning.png", Answer::Ok}};
+    QTest::mouseClick(ed->findChild<QPushButton*>("cmdIPAdd"), Qt::LeftButton);
+    ed->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The end of the run with that work not in the list.
+    shots.steps = {{"exit-question.png", Answer::No}};
+    main->close();
+    EXPECT_FALSE(again.runHasEnded());
+
+    // The contents view of the file the list is saved to, with its context menu.
+    trigger(main, "MnuFileMgr");
+    fm = again.fileManager();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fm));
+    QDir().mkpath(next.paths.tlxFolder);
+    shots.script.files = {QDir(next.paths.tlxFolder).filePath("hotel.tlx")};
+    tavro::test::click(fm, "cmdSave_List");
+    auto* contents = fm->findChild<QTreeWidget*>("lvwTLXFile");
+    ASSERT_GT(contents->topLevelItemCount(), 0);
+    contents->setCurrentItem(contents->topLevelItem(0));
+    QMenu menu;
+    menu.addActions(contents->actions());
+    menu.popup(contents->viewport()->mapToGlobal(contents->visualItemRect(contents->topLevelItem(0)).center()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QCoreApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath("contents-menu.png"));
+    menu.hide();
+}
+
+TEST_F(ShellTest, WorkSavedToATlxFileIsNotAskedAboutThoughTheSaveEmptiedTheList)
+{
+    start();
+    makeUnlistedWork(s());
+    ASSERT_TRUE(IP_Map_To_List(s()).moved);
+    ASSERT_TRUE(Profile_To_List(s()).moved);
+    QDir().mkpath(s().paths.tlxFolder);
+    app.prompter().files = {QDir(s().paths.tlxFolder).filePath("hotel.tlx")};
+    ASSERT_EQ(Save_List(s()), SaveOutcome::Saved);
+    ASSERT_FALSE(s().list.List_Has_Items); // the save emptied the list
+    EXPECT_FALSE(Unlisted_Work(s(), Clearing::Exit).any());
+
+    // Changed after the save, the map is asked about again.
+    ChannelRow ip;
+    ip.Logical = 101;
+    ip.Broadcast = "UDP";
+    ip.IP_Addr = "239.10.1.21";
+    ip.Src_Addr = "0.0.0.0";
+    ip.Port_Addr = 5000;
+    ip.Prog_Num = 2;
+    ASSERT_TRUE(Add_Channel(s(), MapKind::IP, ip));
+    const UnlistedWork work = Unlisted_Work(s(), Clearing::Exit);
+    EXPECT_TRUE(work.ipMap);
+    EXPECT_FALSE(work.profile);
+    app.prompter().answers = {Answer::No};
+    trigger(shell->fileManager(), "MnuExit");
+    EXPECT_FALSE(shell->runHasEnded());
+    Delete_Channel(s(), MapKind::IP, 101);
+
+    // As saved, nothing is asked; a new run has saved nothing yet.
+    app.prompter().shown.clear();
+    trigger(shell->fileManager(), "MnuExit");
+    EXPECT_TRUE(shell->runHasEnded());
+    EXPECT_TRUE(app.prompter().shown.empty());
+    shell.reset();
+    shell = std::make_unique<Shell>(app.session(), *settings);
+    start();
+    EXPECT_FALSE(QFileInfo::exists(s().paths.savedList));
 }

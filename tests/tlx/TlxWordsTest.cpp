@@ -215,16 +215,18 @@ TEST_F(WordsTest, EveryFieldOfTheMapEditorInOneLinePerChannel)
           "Restricted Zones none"}},
         {"IP with source addresses", tlxFile({ipPacket(tlx::kIPMapSrc, {rtp, ip(102, QStringLiteral("Films"))})}), "10 0 255",
          {"Channel 100: IP Type RTP; IP Address 239.1.1.10; IP Port 5000; Prog # 1; Source Address 10.0.0.5; "
-          "Label \"Pay Per View\"; Icon 240 (IP Stream); Attributes Encrypted, Blank Video; Restricted Zones 2, 4",
+          "Label \"Pay Per View\"; Icon 240 (IP Stream); Attributes Encrypted, Blank Video; Restricted Zones 2, 4; "
+          "Warning: Source Address 10.0.0.5 is given, but IP Address 239.1.1.10 is not a source-specific group (232.0.0.0/8). Channel 102 already has IP Address 239.1.1.10 and Port 5000.",
           "Channel 102: IP Type UDP; IP Address 239.1.1.10; IP Port 5000; Prog # 1; Source Address 10.0.0.5; "
-          "Label \"Films\"; Icon none; Attributes none; Restricted Zones none"}},
+          "Label \"Films\"; Icon none; Attributes none; Restricted Zones none; "
+          "Warning: Source Address 10.0.0.5 is given, but IP Address 239.1.1.10 is not a source-specific group (232.0.0.0/8). Channel 100 already has IP Address 239.1.1.10 and Port 5000."}},
         {"IP without source addresses (type 2 alone)", tlxFile({ipPacket(tlx::kIPMap, {ip(102, QStringLiteral("Films"))})}),
          "2 0 255",
          {"Channel 102: IP Type UDP; IP Address 239.1.1.10; IP Port 5000; Prog # 1; Label \"Films\"; Icon none; "
           "Attributes none; Restricted Zones none"}},
         {"an IP type byte other than UDP and RTP", tlxFile({packet(tlx::kIPMapSrc, oddType)}), "10 0 255",
          {"Channel 101: IP Type unknown (7); IP Address 239.1.1.10; IP Port 5000; Prog # 1; Source Address 10.0.0.5; "
-          "Label \"Odd\"; Icon none; Attributes none; Restricted Zones none"}},
+          "Label \"Odd\"; Icon none; Attributes none; Restricted Zones none; Warning: Source Address 10.0.0.5 is given, but IP Address 239.1.1.10 is not a source-specific group (232.0.0.0/8)."}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(lines(c.file, QString::fromLatin1(c.key), QStringLiteral("channels")), c.expected) << c.name;
@@ -241,7 +243,7 @@ TEST_F(WordsTest, ShowPrintsEveryItemInListOrderUnderItsListHeading)
               "  Channel 2: RF Channel 14; Major-Minor 14-0; Label \"News\"; Icon 0 (News); Attributes OSD; Restricted Zones none\n"
               "[10 0 255] 1 Mapped IP Channels\n"
               "  Channel 100: IP Type UDP; IP Address 239.1.1.10; IP Port 5000; Prog # 1; Source Address 10.0.0.5; "
-              "Label \"Films\"; Icon none; Attributes none; Restricted Zones none\n"
+              "Label \"Films\"; Icon none; Attributes none; Restricted Zones none; Warning: Source Address 10.0.0.5 is given, but IP Address 239.1.1.10 is not a source-specific group (232.0.0.0/8).\n"
               "[8 94 1 3] Z3 TV Setup Menu Resort 50in Smart LED\n"
               "  Setup Menu: Zone 3; Size 4 bytes\n"
               "[5 40 2 0] Z0 Setup Menu Harbor 26in LCD\n"

@@ -1,5 +1,6 @@
 #include "channelmap/ui/EditorControls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -47,6 +48,28 @@ void NumberBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     Q_EMIT left(this, e->reason());
+}
+
+void LogicalList::keyPressEvent(QKeyEvent* e)
+{
+    stepping_ = true;
+    QListWidget::keyPressEvent(e);
+    stepping_ = false;
+}
+
+void LogicalList::keyboardSearch(const QString& search)
+{
+    if (search.isEmpty() || !search.front().isDigit() || search.front().digitValue() < 0) {
+        QListWidget::keyboardSearch(search);
+        return;
+    }
+    if (!lastTyped_.isValid() || lastTyped_.elapsed() > QApplication::keyboardInputInterval() || typed_.size() >= 3)
+        typed_.clear();
+    lastTyped_.start();
+    typed_ += QString::number(search.front().digitValue());
+    const int n = typed_.toInt();
+    if (n < count())
+        setCurrentRow(n);
 }
 
 QValidator::State LabelValidator::validate(QString& input, int&) const

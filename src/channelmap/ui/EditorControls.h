@@ -3,7 +3,9 @@
 // character check.
 #include "channelmap/MapEditing.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QValidator>
 
 namespace tavro {
@@ -31,6 +33,26 @@ protected:
 
 private:
     NumberField field_;
+};
+
+// The logical-channel list (entries "0" to "999", entry index = channel number). Digits typed
+// choose exactly the number typed (typed quickly one after the other, as one number: "4" is
+// channel 4, "4" "0" channel 40), rather than the next entry that starts with them; and it
+// tells whether the current change comes from the keyboard (a step, not a click).
+class LogicalList final : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+    bool stepping() const { return stepping_; }
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool stepping_ = false;
+    QString typed_;
+    QElapsedTimer lastTyped_;
 };
 
 // Lets into the label box only the characters a TV can show (ISO-8859-1, no control

@@ -3,6 +3,7 @@
 #include "channelmap/ui/EditorControls.h"
 #include "channelmap/ui/IconWindow.h"
 #include "channelmap/ui/MapListView.h"
+#include "kit/ui/AddressBoxes.h"
 #include "kit/ui/DropDownCombo.h"
 #include "kit/ui/WindowKit.h"
 
@@ -28,6 +29,8 @@
 namespace tavro {
 
 namespace {
+
+const QString kChannelWarningTitle = QStringLiteral("Check Channel");
 
 // A reaction that cannot go on: a stored value the controls cannot show. The number is the
 // one a user quotes when reporting it.
@@ -122,7 +125,7 @@ QWidget* MapEditorWindow::buildLogical()
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(new QLabel(QStringLiteral("Logical Channel"), box));
-    lstLogical_ = new QListWidget(box);
+    lstLogical_ = new LogicalList(box);
     lstLogical_->setObjectName(QStringLiteral("lstLogical"));
     lstLogical_->setUniformItemSizes(true);
     lstLogical_->setFixedWidth(96);
@@ -219,6 +222,11 @@ QWidget* MapEditorWindow::buildInputFrames()
         connect(b, &NumberBox::digitReleased, this, &MapEditorWindow::Number_Digit);
         connect(b, &NumberBox::left, this, &MapEditorWindow::Number_Left);
     }
+    // Addresses are typed with their dots and pasted whole.
+    for (const auto* boxes : {&txtIP_, &txtSrcIP_})
+        Make_Address_Boxes({(*boxes)[0], (*boxes)[1], (*boxes)[2], (*boxes)[3]},
+                           [this](QLineEdit* b) { Refuse_Number(static_cast<NumberBox*>(b), Range_Message(NumberField::Octet)); },
+                           {});
 
     // Both frames hold the same place; the hidden one keeps its size so nothing jumps.
     for (QGroupBox* f : {fraRF_, fraIP_}) {
@@ -541,6 +549,24 @@ void MapEditorWindow::Select_Logical()
         return;
     const int t = selectedTab();
     const int now = Locate_Logical(s_, c, t);
+    const bool shownFromMap = shownFromMap_;
+    shownFromMap_ = false;
+    if (now != t && (lstLogical_->stepping() || advancing_)) {
+        // Stepping through the list (or the Auto step) keeps the tab: the channel of the other
+        // map is only passed, as when its tab is not the one shown.
+        const MapKind kind = Kind_Of_Tab(t);
+        showInputFrame(kind);
+        Side& sd = side(kind);
+        sd.edit->setEnabled(false);
+        sd.del->setEnabled(false);
+        sd.add->setEnabled(false);
+        (kind == MapKind::RF ? fraRF_ : fraIP_)->setEnabled(false);
+        clearRowSelection(kind);
+        shownFromMap_ = shownFromMap; // the controls still show the channel stepped from
+        controlsShown_ = false;
+        selectionLive_ = true;
+        return;
+    }
     if (now != t) {
         // The channel belongs to the other map: it opens on that map's tab.
         selectionLive_ = false;
@@ -550,6 +576,7 @@ void MapEditorWindow::Select_Logical()
     const MapKind kind = Kind_Of_Tab(now);
     showInputFrame(kind);
     if (found(kind)) {
+        shownFromMap_ = true;
         setButtons(kind, true);
         if (side(kind).list->topLevelItemCount() > 0) {
             selectRow(kind, c);
@@ -568,7 +595,14 @@ void MapEditorWindow::Select_Logical()
         chkOSD_->setChecked(true);
         chkVideo_->setChecked(false);
         // Physical, Major, Minor, Encrypted, the zones and the IP boxes keep what they
-        // showed, so a run of similar channels needs only the changed values.
+        // showed, so a run of similar channels needs only the changed values; but a new
+        // channel reached from one of the map starts without that one's attributes and
+        // zone restrictions.
+        if (shownFromMap) {
+            chkEncrypted_->setChecked(false);
+            for (QCheckBox* z : chkRZone_)
+                z->setChecked(false);
+        }
     }
     controlsShown_ = false;
     selectionLive_ = true;
@@ -638,6 +672,7 @@ void MapEditorWindow::Update_Controls(MapKind kind)
     chkEncrypted_->setChecked(a.encrypted);
     chkOSD_->setChecked(a.osd);
     chkVideo_->setChecked(a.blankVideo);
+    shownFromMap_ = true;
 }
 
 void MapEditorWindow::Clear_Common()
@@ -768,6 +803,13 @@ std::optional<ChannelRow> MapEditorWindow::rowToStore(MapKind kind)
     const ChannelRow row = Build_Row(s_, kind, input());
     if (row.logo_num == kNoIcon)
         clearIcon(); // "Select Number" first and chosen again
+    // A doubtful channel is stored all the same, once the installer has been told.
+    const QStringList warnings = kind == MapKind::IP ? IP_Channel_Warnings(row, Read_IP_Rows(s_.paths.working))
+                                                     : RF_Channel_Warnings(row, Read_RF_Rows(s_.paths.working));
+    if (!warnings.isEmpty())
+        s_.ui->message(QStringLiteral("Channel %1 is stored, but check it:\n\n%2")
+                           .arg(QString::number(row.Logical), warnings.join(QLatin1Char('\n'))),
+                       kChannelWarningTitle, Buttons::Ok, Icon::Warning);
     return row;
 }
 
@@ -785,7 +827,11 @@ void MapEditorWindow::Add(MapKind kind)
     refill(kind);
     if (side(kind).list->topLevelItemCount() > 0)
         selectRow(kind, c);
+    // The next channel carries on what was typed for this one.
+    shownFromMap_ = false;
+    advancing_ = true;
     guarded([&] { chooseLogical(Next_Logical(chkAutoIncrement_->isChecked(), c)); });
+    advancing_ = false;
 }
 
 void MapEditorWindow::Update(MapKind kind)

@@ -26,6 +26,7 @@ class DropDownCombo;
 class IconWindow;
 class LabelValidator;
 class NumberBox;
+class LogicalList;
 
 class MapEditorWindow final : public QWidget {
     Q_OBJECT
@@ -129,13 +130,15 @@ private:
     Session& s_;
     bool selectionLive_ = false; // choosing a logical channel runs Select_Logical
     bool controlsShown_ = false; // the input controls already show the selected row
+    bool shownFromMap_ = false;  // the input controls show a channel of a map (not a new one)
+    bool advancing_ = false;     // the Auto step after an Add is choosing the next channel
     bool returningFocus_ = false;
     int guardDepth_ = 0;
     // Boxes left whose check waits for the focus to settle. A refusal clears them: one fault,
     // one message, even when Add checks the box the focus has just left.
     QList<QPointer<NumberBox>> pendingChecks_;
 
-    QListWidget* lstLogical_ = nullptr;
+    LogicalList* lstLogical_ = nullptr;
     QCheckBox* chkAutoIncrement_ = nullptr;
     QGroupBox* fraRF_ = nullptr;
     QComboBox* cboPhysical_ = nullptr;

@@ -24,10 +24,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavro {
 
@@ -332,7 +335,12 @@ QGroupBox* FileManagerWindow::buildTLXFrame()
     copyRow->addWidget(cmdCopy_All_);
     v->addLayout(copyRow);
 
-    // The same two commands on the contents view's context menu.
+    // The copy of a double click and the same two commands on the contents view's context
+    // menu; Enter copies the highlighted item as well.
+    mnuTLX_Copy_ = new QAction(QStringLiteral("Copy to &List"), lvwTLXFile_);
+    mnuTLX_Copy_->setObjectName(QStringLiteral("MnuTLX_Copy"));
+    lvwTLXFile_->addAction(mnuTLX_Copy_);
+    lvwTLXFile_->installEventFilter(this);
     mnuTLX_Words_ = new QAction(cmdTLX_Words_->text(), lvwTLXFile_);
     mnuTLX_Words_->setObjectName(QStringLiteral("MnuTLX_Words"));
     mnuTLX_Compare_ = new QAction(cmdTLX_Compare_->text(), lvwTLXFile_);
@@ -373,8 +381,10 @@ void FileManagerWindow::connectControls()
 
     connect(cboIMZone_, &DropDownCombo::droppingDown, this, &FileManagerWindow::Deselect_Zone_Editing);
     connect(cboIMZone_, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0)
+        if (index >= 0) {
             s_.profile.Zone = index;
+            Keep_Profile_State(s_);
+        }
     });
 
     connect(cboRegion_, &QComboBox::currentIndexChanged, this, [this] {
@@ -417,12 +427,21 @@ void FileManagerWindow::connectControls()
     connect(lvwTLXFile_, &QTreeWidget::itemSelectionChanged, this, &FileManagerWindow::Update_TLX_Item_Commands);
     connect(cmdTLX_Words_, &QPushButton::clicked, this, &FileManagerWindow::TLX_Words_Clicked);
     connect(cmdTLX_Compare_, &QPushButton::clicked, this, &FileManagerWindow::TLX_Compare_Clicked);
+    connect(mnuTLX_Copy_, &QAction::triggered, this, &FileManagerWindow::Copy_Highlighted_TLX_Item);
     connect(mnuTLX_Words_, &QAction::triggered, cmdTLX_Words_, &QPushButton::click);
     connect(mnuTLX_Compare_, &QAction::triggered, cmdTLX_Compare_, &QPushButton::click);
 }
 
 bool FileManagerWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lvwTLXFile_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier) &&
+            !lvwTLXFile_->selectedItems().isEmpty()) {
+            Copy_Highlighted_TLX_Item();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == lblMappedRFCH_ || watched == lblMappedIPCH_) {
             nav_.Show_Channel_Map(this, watched == lblMappedRFCH_ ? 0 : 1);
@@ -499,6 +518,8 @@ void FileManagerWindow::Maps_To_List()
 
 void FileManagerWindow::Maps_From_List()
 {
+    if (!May_Clear_Working_Data(s_, Clearing::MapsFromList))
+        return;
     if (RF_Map_From_List(s_).error.isEmpty()) {
         Update_Current_Labels();
         Flash_Labels({lblRFChannelEntries_, lblMappedRFCH_});
@@ -523,6 +544,8 @@ void FileManagerWindow::Profile_To_List_Clicked()
 
 void FileManagerWindow::Profile_From_List_Clicked()
 {
+    if (!May_Clear_Working_Data(s_, Clearing::ProfileFromList))
+        return;
     const MoveResult r = Profile_From_List(s_, s_.list.Selected);
     if (!r.error.isEmpty())
         return; // the reason has been shown
@@ -803,8 +826,17 @@ void FileManagerWindow::LVW_TLXFile()
 {
     lvwTLXFile_->clear();
     contents_ = TLX_File_Contents(s_);
-    for (size_t i = 0; i < contents_.size(); ++i)
-        listItem(lvwTLXFile_, contents_[i].text)->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+    for (size_t i = 0; i < contents_.size(); ++i) {
+        QTreeWidgetItem* item = listItem(lvwTLXFile_, contents_[i].text);
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+        // A zone-0 profile is written twice; its zone-less copy says what it is for.
+        const ContentsItem& c = contents_[i];
+        const bool copy = c.type == 3 && std::any_of(contents_.begin(), contents_.end(), [&](const ContentsItem& o) {
+                              return o.type == 11 && o.zone == 0 && o.chassis == c.chassis && o.version == c.version;
+                          });
+        if (copy)
+            item->setToolTip(0, QStringLiteral("%1 (copy for TVs that read only the older profile packet)").arg(c.text));
+    }
     lvwTLXFile_->headerItem()->setText(0, s_.tlx.TLX_File_Name);
     const bool any = lvwTLXFile_->topLevelItemCount() > 0;
     cmdNew_TLX_->setEnabled(any);
@@ -823,6 +855,7 @@ void FileManagerWindow::Update_TLX_Item_Commands()
     const bool selected = open && !lvwTLXFile_->selectedItems().isEmpty();
     cmdTLX_Words_->setEnabled(selected);
     mnuTLX_Words_->setEnabled(selected);
+    mnuTLX_Copy_->setEnabled(selected);
     cmdTLX_Compare_->setEnabled(open);
     mnuTLX_Compare_->setEnabled(open);
 }
@@ -840,8 +873,16 @@ void FileManagerWindow::TLX_Item_Clicked(QTreeWidgetItem* item)
 
 void FileManagerWindow::TLX_Item_Double_Clicked()
 {
-    QTreeWidgetItem* item = lvwTLXFile_->currentItem();
-    if (!tlxItemClicked_ || !item)
+    if (!tlxItemClicked_ || !lvwTLXFile_->currentItem())
+        return;
+    Copy_Highlighted_TLX_Item();
+}
+
+void FileManagerWindow::Copy_Highlighted_TLX_Item()
+{
+    const QList<QTreeWidgetItem*> selected = lvwTLXFile_->selectedItems();
+    QTreeWidgetItem* item = selected.isEmpty() ? nullptr : selected.first();
+    if (!item)
         return;
     tlxItemClicked_ = false;
     const auto index = item->data(0, Qt::UserRole).toULongLong();

@@ -68,6 +68,8 @@ private:
     void New_TLX_Clicked();
     void TLX_Item_Clicked(QTreeWidgetItem* item);
     void TLX_Item_Double_Clicked();
+    // Copies the highlighted contents item to the list (a double click, Enter, "Copy to List").
+    void Copy_Highlighted_TLX_Item();
     void Copy_All_Clicked();
     // The selected contents item in words, and the open file compared with another, each in a
     // text view.
@@ -130,6 +132,7 @@ private:
     QPushButton* cmdCopy_All_ = nullptr;
     QPushButton* cmdTLX_Words_ = nullptr;
     QPushButton* cmdTLX_Compare_ = nullptr;
+    QAction* mnuTLX_Copy_ = nullptr;
     QAction* mnuTLX_Words_ = nullptr;
     QAction* mnuTLX_Compare_ = nullptr;
 

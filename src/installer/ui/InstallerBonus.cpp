@@ -7,6 +7,7 @@
 #include "installer/ProfileWords.h"
 #include "installer/WorkingProfile.h"
 #include "installer/ui/EventHook.h"
+#include "kit/ui/AddressBoxes.h"
 #include "installer/ItemDecoding.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
@@ -594,6 +595,24 @@ static void selectAllOnFocus(QLineEdit* box)
     });
 }
 
+// Stores the number a box shows in the rows of its setting, after its check; false when it
+// was refused.
+bool InstallerWindow::Store_Number_Box(QLineEdit* box, const NumberBoxSpec& numberBox)
+{
+    const long long v = leadingNumber(box->text());
+    if (v > numberBox.limit) {
+        Refuse_Number(box, numberBox.message);
+        return false;
+    }
+    const int n = static_cast<int>(v);
+    const bool stored = numberBox.low.empty() ? Store_Bonus(numberBox.high, n, false)
+                                              : Store_Bonus(numberBox.high, n / 256, false) && Store_Bonus(numberBox.low, n & 255, false);
+    if (!stored)
+        return false;
+    Check_CateDefault(numberBox.check.first, numberBox.check.second);
+    return true;
+}
+
 void InstallerWindow::connectNumberBox(const NumberBoxSpec& numberBox)
 {
     auto* box = ctl<QLineEdit>(numberBox.name);
@@ -614,17 +633,8 @@ void InstallerWindow::connectNumberBox(const NumberBoxSpec& numberBox)
             if (!loader.Bonus_Controls_Ready ||
                 !(isDigitKey(k) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete))
                 return false;
-            const long long v = leadingNumber(box->text());
-            if (v > numberBox.limit) {
-                Refuse_Number(box, numberBox.message);
+            if (!Store_Number_Box(box, numberBox))
                 return false;
-            }
-            const int n = static_cast<int>(v);
-            const bool stored = numberBox.low.empty() ? Store_Bonus(numberBox.high, n, false)
-                                                 : Store_Bonus(numberBox.high, n / 256, false) && Store_Bonus(numberBox.low, n & 255, false);
-            if (!stored)
-                return false;
-            Check_CateDefault(numberBox.check.first, numberBox.check.second);
             if (numberBox.moveOnAt > 0 && isDigitKey(k) && box->text().size() == numberBox.moveOnAt)
                 Focus_Next_From(box);
             return false;
@@ -712,6 +722,22 @@ void InstallerWindow::connectBonus()
 {
     for (const NumberBoxSpec& b : numberBoxes())
         connectNumberBox(b);
+    // Addresses are typed with their dots and pasted whole; a pasted address is stored as if
+    // each octet had been typed.
+    for (const QString& name : {QStringLiteral("txtSTIPaddr"), QStringLiteral("txtSrcSTIPaddr"), QStringLiteral("txtVantixIPaddr")}) {
+        AddressBoxArray boxes{};
+        for (int i = 0; i < 4; ++i)
+            boxes[static_cast<size_t>(i)] = ctl<QLineEdit>(arrayName(name, i));
+        Make_Address_Boxes(boxes, [this](QLineEdit* box) { Refuse_Number(box, kOctetMessage); },
+                           [this](const AddressBoxArray& filled) {
+                               if (!loader.Bonus_Controls_Ready)
+                                   return;
+                               for (const NumberBoxSpec& spec : numberBoxes())
+                                   for (QLineEdit* box : filled)
+                                       if (box->objectName() == spec.name && !Store_Number_Box(box, spec))
+                                           return;
+                           });
+    }
     connectDomainBox();
 
     // Offset sliders: the shown value follows every move; the rows only the user's.

@@ -269,6 +269,7 @@ private:
     // Bonus frames (InstallerBonus.cpp).
     void connectBonus();
     void connectNumberBox(const NumberBoxSpec& numberBox);
+    bool Store_Number_Box(QLineEdit* box, const NumberBoxSpec& numberBox);
     void connectDomainBox();
     void connectPreloadedApps();
     bool Store_Bonus(const std::vector<std::pair<int, int>>& keys, int value, bool checkEach);

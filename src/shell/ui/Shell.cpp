@@ -8,10 +8,13 @@
 #include "shell/StartUp.h"
 #include "shell/ui/SplashWindow.h"
 #include "configlist/ConfigList.h"
+#include "configlist/LastRun.h"
+#include "kit/ui/WindowKit.h"
 #include "installer/WorkingStore.h"
 #include "store/Db.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QSettings>
 #include <QTabWidget>
@@ -61,6 +64,8 @@ bool Shell::Start_Up(const QStringList& arguments)
         s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
         return false;
     }
+    Keep_Last_Working_Database(s_.paths);
+    QFile::remove(s_.paths.savedList); // this run has saved no list yet
     if (auto err = Create_Working_Database(s_.paths)) {
         s_.ui->message(err->message(), kAppTitle, Buttons::Ok, Icon::Critical);
         return false;
@@ -87,6 +92,9 @@ bool Shell::Start_Up(const QStringList& arguments)
         frmMain_->setPortSettings(Port_Settings_Text(settings_));
         s_.profile.Mark_Non_Default = true;
         s_.shell.Auto_Increment = true;
+        preparing = &s_.paths.working;
+        Offer_Last_Run();
+        preparing = &s_.paths.appDir;
 
         Show_File_Manager(nullptr);
 
@@ -187,10 +195,30 @@ bool Shell::Open_Project()
     return true;
 }
 
+void Shell::Offer_Last_Run()
+{
+    if (!Last_Run_Work(s_).any())
+        return;
+    if (s_.ui->message(kRestoreQuestion, kRestoreTitle, Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    const QString error = Restore_Last_Run(s_);
+    if (!error.isEmpty())
+        s_.ui->message(QStringLiteral("The channel maps and profile of the last run cannot be restored.\n\n%1\n\nTAVRO "
+                                      "starts with an empty working store.")
+                           .arg(error),
+                       kAppTitle, Buttons::Ok, Icon::Warning);
+}
+
 bool Shell::Exit_Procedure()
 {
     s_.shell.Exit_Cancelled = false;
     s_.tlx.List_Save_Cancelled = false;
+
+    // Working maps or a profile that the list does not hold would be gone with the run.
+    if (!May_Clear_Working_Data(s_, Clearing::Exit)) {
+        s_.shell.Exit_Cancelled = true;
+        return false;
+    }
 
     if (!s_.list.List_Saved) {
         const Answer a = s_.ui->message(
@@ -215,6 +243,8 @@ bool Shell::Exit_Procedure()
 void Shell::Channel_Map_Closed()
 {
     ended_ = true;
+    // The run ended as the user asked: its working store is not offered at the next start.
+    Keep_Profile_State(s_, true);
     Q_EMIT runEnded();
 }
 

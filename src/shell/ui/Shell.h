@@ -65,6 +65,9 @@ private:
     FileManagerWindow* createFileManager();
     InstallerWindow* createInstaller();
     void leave(QWidget* source);
+    // Start-up, once the working store is blank: when the previous run ended without its
+    // exit and left work that would be lost, asks whether to restore it.
+    void Offer_Last_Run();
 
     Session& s_;
     QSettings& settings_;
