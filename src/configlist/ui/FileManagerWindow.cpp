@@ -5,6 +5,7 @@
 #include "configlist/Moves.h"
 #include "tlx/TlxFiles.h"
 #include "configlist/TemplateChooser.h"
+#include "configlist/UnlistedWork.h"
 #include "format/Packets.h"
 #include "kit/ui/DropDownCombo.h"
 #include "kit/ui/Navigator.h"
