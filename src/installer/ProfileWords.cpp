@@ -1026,8 +1026,8 @@ ProfileWords Describe_Profile_Packet(const Session& s, int chassis, int version,
         p.bonusShown = true;
         p.bonus = Remember_Reference<std::vector<BonusRow>>(s, "words blank bonus",
                                                             [&](SQLite::Database&) { return Read_Bonus_Rows(s.paths.empty); });
-        // Read as the list keeps a copied bonus packet, which the window's profile is taken from.
-        const BonusRecords records = Parse_Bonus_Data(tlx::Bonus_Records_Text(*bonusRecords));
+        // Read as the modified-value count reads a packet (a category 0 one byte long).
+        const BonusRecords records = Parse_Bonus_Bytes(*bonusRecords);
         takeBonus(p,
                   Remember_Reference<std::vector<BonusTemplateRow>>(s, "words bonus " + db::utf8(bonusTemplate), [&](SQLite::Database& ref) {
                       return readBonusTemplate(ref, bonusTemplate);
