@@ -22,7 +22,7 @@ void BM_BuildAndWrite(benchmark::State& state)
     qsizetype size = 0;
     for (auto _ : state) {
         const TlxBuild b = Build_TLX_Image(l.session());
-        if (!b.ok() || !Write_TLX_File(b.image.bytes, l.file()).isEmpty()) {
+        if (!b.ok() || !Write_TLX_File(b.image.bytes, l.file(), {}).isEmpty()) {
             state.SkipWithError("the largest list could not be written");
             return;
         }
@@ -37,7 +37,7 @@ void BM_ReadCheckAndList(benchmark::State& state)
 {
     LargestList& l = largest();
     l.session().list.List_Has_Items = true;
-    Write_TLX_File(Build_TLX_Image(l.session()).image.bytes, l.file());
+    Write_TLX_File(Build_TLX_Image(l.session()).image.bytes, l.file(), {});
     size_t items = 0;
     for (auto _ : state) {
         if (Open_TLX_File(l.session(), l.file()).status != TlxOpen::Listed) {
@@ -55,7 +55,7 @@ void BM_CopyAllIntoAnEmptyList(benchmark::State& state)
     LargestList& l = largest();
     Session& s = l.session();
     s.list.List_Has_Items = true;
-    Write_TLX_File(Build_TLX_Image(s).image.bytes, l.file());
+    Write_TLX_File(Build_TLX_Image(s).image.bytes, l.file(), {});
     Open_TLX_File(s, l.file());
     const std::vector<ContentsItem> items = TLX_File_Contents(s);
     for (auto _ : state) {

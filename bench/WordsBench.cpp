@@ -166,7 +166,7 @@ private:
     QString write(const QString& name, const QByteArray& bytes) const
     {
         const QString path = QDir(folder_.dir.path()).filePath(name);
-        if (!Write_TLX_File(bytes, path).isEmpty())
+        if (!Write_TLX_File(bytes, path, {}).isEmpty())
             std::exit(1);
         return path;
     }

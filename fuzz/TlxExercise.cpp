@@ -80,13 +80,19 @@ QString textRoundTrip(const char* form, QByteArrayView bytes, const QString& tex
 }
 
 // The channel entries of a map packet, decoded, encoded and decoded again.
-QString entriesRoundTrip(const tlx::Frame& f)
+QString entriesRoundTrip(const tlx::Frame& f, EntryMemo* memo)
 {
     const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
     const bool ip = kind.listTable == tlx::ListTable::IP_Channel_Map;
     const bool withSource = kind.entryBytes == tlx::kIPSrcEntryBytes;
     for (const tlx::MapEntry& m : tlx::Map_Entries(f.type, f.data)) {
         const QByteArrayView e = m.bytes;
+        QByteArray key;
+        if (memo) {
+            key = char(f.type) + e.toByteArray();
+            if (memo->seen.contains(key))
+                continue;
+        }
         const auto decode = [&](QByteArrayView b) { return ip ? tlx::Decode_IP_Entry(b, withSource) : tlx::Decode_RF_Entry(b); };
         const ChannelRow row = m.row;
         Display_Text(row.label);
@@ -107,17 +113,22 @@ QString entriesRoundTrip(const tlx::Frame& f)
             });
         if (!finding.isEmpty())
             return finding;
+        if (memo) {
+            if (memo->seen.size() >= EntryMemo::kMostEntries)
+                memo->seen.clear();
+            memo->seen.insert(key);
+        }
     }
     return {};
 }
 
 // One complete packet through the decoders and text forms of its type.
-QString packetRoundTrip(const tlx::Frame& f)
+QString packetRoundTrip(const tlx::Frame& f, EntryMemo* memo)
 {
     const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
     switch (kind.known ? kind.payload : tlx::Payload::Marker) {
     case tlx::Payload::ChannelEntries:
-        return entriesRoundTrip(f);
+        return entriesRoundTrip(f, memo);
     case tlx::Payload::CategoryRecords: {
         tlx::Bad_Category(f.payload);
         tlx::Category_Records(f.payload, tlx::CategoryZero::Marker);
@@ -172,9 +183,7 @@ QString wordsFinding(Session& s)
     return {};
 }
 
-} // namespace
-
-Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
+Exercise formatExercise(Session& s, const QByteArray& input, EntryMemo* memo)
 {
     Exercise e;
     s.tlx.File_Image = input;
@@ -185,11 +194,23 @@ Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
     for (const tlx::Frame& f : tlx::Walk_Frames(input)) {
         if (!f.complete)
             break;
-        e.finding = packetRoundTrip(f);
+        e.finding = packetRoundTrip(f, memo);
         if (!e.finding.isEmpty())
             break;
     }
     return e;
+}
+
+} // namespace
+
+Exercise Exercise_TLX_Format(Session& s, const QByteArray& input)
+{
+    return formatExercise(s, input, nullptr);
+}
+
+Exercise Exercise_TLX_Format_Remembering(Session& s, const QByteArray& input, EntryMemo& memo)
+{
+    return formatExercise(s, input, &memo);
 }
 
 namespace {

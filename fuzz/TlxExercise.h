@@ -7,6 +7,7 @@
 #include "shell/Session.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 namespace tavro::fuzzing {
@@ -16,12 +17,22 @@ struct Exercise {
     QString finding; // a promise broken (empty when none)
 };
 
+// The channel entries that already went through their round trip without a finding (the
+// packet type, then the entry's bytes). A fuzzer keeps one from input to input, so that a large
+// map pays only for the entries a mutation changed: a round trip depends on the bytes alone.
+struct EntryMemo {
+    QSet<QByteArray> seen;
+    static constexpr qsizetype kMostEntries = 200000; // forgotten all at once beyond this
+};
+
 // The format alone: the checks and the dump of the bytes, then every complete packet through
 // its decoders and text forms. Beyond not crashing, the promise checked is that every text
 // form settles: written back as bytes and read again, it is written as the same bytes (for
 // profile and setup payloads the packet's own bytes come back). `s` only carries the file image; no database is opened.
 // Verdict: "rejected: <title>" or "accepted, <n> packets".
 Exercise Exercise_TLX_Format(Session& s, const QByteArray& input);
+// The same, skipping the channel entries `memo` holds and adding those that pass.
+Exercise Exercise_TLX_Format_Remembering(Session& s, const QByteArray& input, EntryMemo& memo);
 
 // The import: the bytes as an opened TLX file, listed and copied into an empty configuration
 // list, the list written again. Verdict: "rejected: <title>", "accepted, not written" or

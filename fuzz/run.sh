@@ -40,9 +40,16 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings"
   seeds=()
   [[ -d "fuzz/corpus/$target" ]] && seeds=("fuzz/corpus/$target")
+  # Inputs may grow beyond the largest file a target meets in use: a TLX file of maps and
+  # profiles holds at most 32,767 bytes, a CSV file of 999 channels stays under 200 KB.
+  case "$target" in
+    csv_*) max_len=262144 ;;
+    *) max_len=65536 ;;
+  esac
   echo "== $target: $share seconds"
   "$build/bin/$target" \
     -max_total_time="$share" \
+    -max_len="$max_len" \
     -timeout=10 \
     -rss_limit_mb=2048 \
     -print_final_stats=1 \

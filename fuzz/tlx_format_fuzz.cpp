@@ -15,7 +15,8 @@ using namespace tavro;
 
 void exercise(Session& s, const QByteArray& input)
 {
-    const fuzzing::Exercise e = fuzzing::Exercise_TLX_Format(s, input);
+    static fuzzing::EntryMemo memo;
+    const fuzzing::Exercise e = fuzzing::Exercise_TLX_Format_Remembering(s, input, memo);
     if (!e.finding.isEmpty()) {
         std::fprintf(stderr, "tlx_format_fuzz: %s\n", e.finding.toUtf8().constData());
         std::abort();

@@ -3,12 +3,14 @@
 // are checked: what Copy All put into the list is written as a file that the checks accept,
 // and copying that file again and writing it gives the same bytes. The format alone is
 // tlx_format_fuzz's; this target spends its time on the way into the list and back, so it
-// keeps the reference database open from one input to the next.
+// keeps the reference database open from one input to the next and the list in memory.
 #include "fuzz/TlxExercise.h"
-#include "shell/Reference.h"
 #include "fuzz/FuzzFolder.h"
+#include "shell/Reference.h"
 #include "shell/Session.h"
 
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Database.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,14 +20,25 @@ namespace {
 
 using namespace tavro;
 
+// The configuration list lives in memory for the whole run: a database of SQLite's memdb file
+// system, which every connection the core opens finds by its name while this one holds it. A
+// file would cost an open, a journal and its removal for each of the many writes an input makes.
+const char* const kListInMemory = "file:/tavro-fuzz-list?vfs=memdb";
+
 struct Fixture {
-    Fixture() : folder("tlx_import_fuzz"), session(folder.session)
+    Fixture()
+        : folder("tlx_import_fuzz"), session(folder.session),
+          list(kListInMemory, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI)
     {
+        SQLite::Database blank(session->paths.list.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Backup(list, blank).executeStep();
+        session->paths.list = QString::fromLatin1(kListInMemory);
         reference = std::make_unique<ReferenceScope>(*session);
     }
 
     fuzzing::FuzzFolder folder;
     std::unique_ptr<Session>& session;
+    SQLite::Database list; // keeps the list in memory alive
     std::unique_ptr<ReferenceScope> reference; // the reference database and its template rows, for the whole run
 };
 

@@ -3,12 +3,13 @@
 #include "channelmap/IconIndex.h"
 #include "channelmap/MapEditing.h"
 #include "format/Csv.h"
+#include "format/Text.h"
 #include "shell/FileFolders.h"
+#include "shell/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -147,9 +148,10 @@ public:
     }
 
 private:
+    // A cell quoted in a fault is shown with its control characters escaped.
     void problem(int line, const QString& column, const QString& reason)
     {
-        out_.problems.push_back({line, column, reason});
+        out_.problems.push_back({line, Escape_Controls(column), Escape_Controls(reason)});
     }
 
     void header(const CsvRecord& h)
@@ -294,7 +296,7 @@ private:
 
     void label(ChannelInput& in)
     {
-        in.labelText = Trim_Blanks(has(Col::Label) ? record_->fields[at_.at(Col::Label)] : QString());
+        in.labelText = Unescape_Csv_Label(Trim_Blanks(has(Col::Label) ? record_->fields[at_.at(Col::Label)] : QString()));
         if (in.labelText.size() > kLabelLength)
             fault(Col::Label, QStringLiteral("the label has %1 characters; a TV shows at most %2")
                              .arg(in.labelText.size())
@@ -347,6 +349,12 @@ private:
     void zones(ChannelInput& in)
     {
         const QString text = cell(Col::Zones);
+        if (text.size() > kMaxZonesText) {
+            fault(Col::Zones, QStringLiteral("the text has %1 characters; zone numbers take at most %2")
+                                  .arg(text.size())
+                                  .arg(kMaxZonesText));
+            return;
+        }
         for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const auto z = wholeNumber(token);
             if (!z || *z < 1 || *z > 8) {
@@ -386,6 +394,30 @@ const QStringList& Csv_Columns(MapKind kind)
     return kind == MapKind::RF ? rf : ip;
 }
 
+namespace {
+
+// A label a spreadsheet would take for a formula: one that begins with "=", "+", "-", "@", a
+// tab or a carriage return, after any number of "'".
+bool formulaLike(const QString& label)
+{
+    qsizetype i = 0;
+    while (i < label.size() && label[i] == QLatin1Char('\''))
+        ++i;
+    return i < label.size() && QStringLiteral("=+-@\t\r").contains(label[i]);
+}
+
+} // namespace
+
+QString Escape_Csv_Label(const QString& label)
+{
+    return formulaLike(label) ? QLatin1Char('\'') + label : label;
+}
+
+QString Unescape_Csv_Label(const QString& cell)
+{
+    return cell.startsWith(QLatin1Char('\'')) && formulaLike(cell) ? cell.mid(1) : cell;
+}
+
 QStringList Csv_Cells(MapKind kind, const ChannelRow& r)
 {
     QStringList zones;
@@ -403,7 +435,7 @@ QStringList Csv_Cells(MapKind kind, const ChannelRow& r)
         const QString source = r.Src_Addr == QLatin1String("0.0.0.0") ? QString() : r.Src_Addr;
         cells << r.Broadcast << r.IP_Addr << QString::number(r.Port_Addr) << QString::number(r.Prog_Num) << source;
     }
-    cells << Display_Text(r.label) << icon << attributes << zones.join(QLatin1Char(' '));
+    cells << Escape_Csv_Label(Display_Text(r.label)) << icon << attributes << zones.join(QLatin1Char(' '));
     return cells;
 }
 
@@ -448,13 +480,12 @@ bool Import_Map_Csv(Session& s, MapKind kind)
     if (path.isEmpty())
         return false;
     Remember_Folder(s, FileKind::CSV, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        s.ui->inform(QStringLiteral("The file cannot be read.\n\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                     title, Icon::Warning);
+    QByteArray bytes;
+    if (const QString why = Read_Regular_File(path, kMaxCsvBytes, bytes); !why.isEmpty()) {
+        s.ui->inform(QStringLiteral("The file cannot be read.\n\n%1\n%2").arg(QDir::toNativeSeparators(path), why), title,
+                     Icon::Warning);
         return false;
     }
-    const QByteArray bytes = file.readAll();
     const MapCsv m = Read_Map_Csv(s, kind, bytes, s.paths.working);
     const QString name = QFileInfo(path).fileName();
     if (!m.problems.empty()) {
@@ -508,11 +539,8 @@ bool Export_Map_Csv(Session& s, MapKind kind)
     }
     const QByteArray bytes =
         Map_To_Csv(kind, kind == MapKind::RF ? Read_RF_Rows(s.paths.working) : Read_IP_Rows(s.paths.working));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        s.ui->inform(
-            QStringLiteral("The file cannot be written.\n\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-            title, Icon::Warning);
+    if (const QString why = Write_Whole_File(bytes, path, Kept_Folder(s.paths)); !why.isEmpty()) {
+        s.ui->inform(why, title, Icon::Warning);
         return false;
     }
     return true;

@@ -20,10 +20,17 @@ namespace tavro {
 // letter case; Label, Icon, Attributes, Zones and Source may be left out (empty for every row).
 const QStringList& Csv_Columns(MapKind kind);
 
-// The cells of one row, in the order of Csv_Columns: numbers in decimal, the label as shown,
+// The cells of one row, in the order of Csv_Columns: numbers in decimal, the label as shown
+// (Escape_Csv_Label),
 // the icon number (empty: none), the attribute letters (empty: none), the restricted zones'
 // numbers separated by blanks (empty: none), the source address (empty: none).
 QStringList Csv_Cells(MapKind kind, const ChannelRow& row);
+
+// A label as a cell: a label a spreadsheet would take for a formula (beginning with "=", "+",
+// "-", "@", a tab or a carriage return, after any number of "'") gets a "'" in front, so that
+// it shows as text. Unescape_Csv_Label removes exactly that "'" again.
+QString Escape_Csv_Label(const QString& label);
+QString Unescape_Csv_Label(const QString& cell);
 
 // The file of a map: the header, then one line per row in logical order.
 QByteArray Map_To_Csv(MapKind kind, std::vector<ChannelRow> rows);
@@ -57,6 +64,9 @@ QString Ignored_Columns_Notice(const MapCsv& m);
 // of UDP or RTP, addresses of four numbers 0 to 255, port and program number 0 to 65535.
 // Icon texts come from the icon list (one look-up per number).
 MapCsv Read_Map_Csv(Session& s, MapKind kind, QByteArrayView bytes, const QString& dbPath);
+
+// The largest map file read: a map of 999 channels with the longest texts is under 200 KB.
+inline constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
 
 // "line 3, Physical: 140 is outside 1 to 137" ("line 1: ..." without a column).
 QString Problem_Text(const CsvProblem& p);

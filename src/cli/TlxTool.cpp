@@ -4,7 +4,9 @@
 #include "channelmap/MapEditing.h"
 #include "configlist/ProjectToList.h"
 #include "format/Packets.h"
+#include "format/Text.h"
 #include "installer/ProjectReader.h"
+#include "shell/FileWrite.h"
 #include "shell/Session.h"
 #include "shell/StartUp.h"
 #include "store/Db.h"
@@ -14,6 +16,8 @@
 #include "tlx/TlxWords.h"
 #include "tlx/TlxWrite.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -21,7 +25,12 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace tavro::cli {
 
@@ -286,6 +295,11 @@ public:
         } catch (const SQLite::Exception& e) {
             const bool onList = c_.name == QLatin1String("build") || c_.name == QLatin1String("import") ||
                                 c_.name == QLatin1String("import-csv") || c_.name == QLatin1String("import-rml");
+            // A list that cannot be written is a failed command, not a usage error.
+            const int code = e.getErrorCode() & 0xFF;
+            if (onList && (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_FULL))
+                return fail(kExitFailed, QStringLiteral("tavro-tlx: a database could not be read or written: ") +
+                                             db::errorText(e, session_.paths.list));
             return usage(QStringLiteral("a database could not be read or written: ") +
                          db::errorText(e, onList ? session_.paths.list : QString()));
         }
@@ -298,23 +312,42 @@ private:
         return status;
     }
 
-    // A list database of an application folder (named TLX.mdb, or beside a lock file) is the
-    // list a running TAVRO shows and empties: the folder is claimed for the command, and one
-    // that a running program holds is refused, so that the list does not change under it.
+    // A list database of an application folder (its TLX.mdb under any name or link, or a file
+    // beside its lock file) is the list a running TAVRO shows and empties: the folder is claimed
+    // for the command, and one that a running program holds is refused, so that the list does
+    // not change under it. A list is the folder's by its identity on the disk, not its name:
+    // the folders looked at are the list's own, the one of the file a link names, and this
+    // tool's application folder.
     int claimFolder(const QString& list)
     {
         const QFileInfo info(list);
-        const AppPaths folder = AppPaths::inFolder(info.absolutePath());
-        if (info.fileName() != QFileInfo(folder.list).fileName() && !QFileInfo::exists(folder.lock))
-            return kExitOk;
-        lock_.emplace(folder.lock);
-        if (Claim_Application_Folder(folder, *lock_)) {
-            lock_.reset();
-            return fail(kExitFailed, QStringLiteral("tavro-tlx: %1 is the list database of an application folder that a "
-                                                    "running TAVRO is using (it holds %2); the list is left as it is.")
-                                         .arg(QDir::toNativeSeparators(list), QDir::toNativeSeparators(folder.lock)));
+        QStringList folders{info.absolutePath()};
+        if (const QString target = info.canonicalFilePath(); !target.isEmpty())
+            folders << QFileInfo(target).absolutePath();
+        folders << QFileInfo(ownList_).absolutePath();
+        folders.removeDuplicates();
+        for (const QString& dir : folders) {
+            const AppPaths folder = AppPaths::inFolder(dir);
+            const bool besideLock = dir == info.absolutePath() && QFileInfo::exists(folder.lock);
+            if (!besideLock && !sameFile(list, folder.list))
+                continue;
+            auto& lock = locks_.emplace_back(std::make_unique<QLockFile>(folder.lock));
+            if (Claim_Application_Folder(folder, *lock)) {
+                locks_.clear();
+                return fail(kExitFailed, QStringLiteral("tavro-tlx: %1 is the list database of an application folder that a "
+                                                        "running TAVRO is using (it holds %2); the list is left as it is.")
+                                             .arg(QDir::toNativeSeparators(list), QDir::toNativeSeparators(folder.lock)));
+            }
         }
         return kExitOk;
+    }
+
+    // The two names are the same file (links followed): same device, same inode.
+    static bool sameFile(const QString& a, const QString& b)
+    {
+        struct stat sa {}, sb {};
+        return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+               sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     }
 
     // A problem of the tool's own, not a report or a reason the File Manager shows too.
@@ -357,7 +390,7 @@ private:
         const TlxBuild b = Build_TLX_Image(session_);
         if (!b.ok())
             return fail(kExitFailed, b.error);
-        if (const QString why = Write_TLX_File(b.image.bytes, c_.operands[1]); !why.isEmpty())
+        if (const QString why = Write_TLX_File(b.image.bytes, c_.operands[1], Kept_Folder(session_.paths)); !why.isEmpty())
             return fail(kExitFailed, why);
         return kExitOk;
     }
@@ -390,7 +423,7 @@ private:
             return usage(o.report.text);
         const std::optional<TlxReport> check =
             o.status == TlxOpen::Rejected ? std::optional<TlxReport>(o.report) : std::nullopt;
-        out_ << QJsonDocument(Dump_TLX_File(session_.tlx.File_Image, check)).toJson(QJsonDocument::Indented);
+        Write_TLX_Dump(out_, session_.tlx.File_Image, check);
         return kExitOk;
     }
 
@@ -489,7 +522,7 @@ private:
         if (!b.ok())
             return fail(kExitFailed, b.error);
         const QString image = folder.filePath(QStringLiteral("project.tlx"));
-        if (const QString why = Write_TLX_File(b.image.bytes, image); !why.isEmpty())
+        if (const QString why = Write_TLX_File(b.image.bytes, image, Kept_Folder(s.paths)); !why.isEmpty())
             return fail(kExitFailed, why);
         const TlxOpen o = Open_TLX_File(s, image);
         if (o.status == TlxOpen::Unreadable || o.status == TlxOpen::Rejected)
@@ -529,6 +562,18 @@ private:
         const TlxMapRows m = TLX_Map_Rows(session_, kind == MapKind::IP);
         if (m.problem)
             return fail(kExitFailed, m.problem->title + QStringLiteral(": ") + m.problem->text);
+        // A label with a control character is not written: a CSV file would carry the raw
+        // byte to whatever shows it, and the import would refuse the label.
+        QStringList unwritable;
+        for (const ChannelRow& row : m.rows) {
+            const QString label = Display_Text(row.label);
+            if (!std::all_of(label.begin(), label.end(), [](QChar c) { return Label_Char_Allowed(c); }))
+                unwritable << QStringLiteral("channel %1 (\"%2\")").arg(row.Logical).arg(Escape_Controls(label));
+        }
+        if (!unwritable.isEmpty())
+            return fail(kExitFailed, QStringLiteral("tavro-tlx: nothing was exported: the label of %1 holds control "
+                                                    "characters, which a CSV file does not carry")
+                                         .arg(unwritable.join(QStringLiteral(", "))));
         out_ << QString::fromUtf8(Map_To_Csv(kind, m.rows));
         return kExitOk;
     }
@@ -543,16 +588,17 @@ private:
                 return usage(why);
         }
         const QString csv = c_.operands[2];
-        QFile file(csv);
-        if (!QFileInfo(csv).isFile() || !file.open(QIODevice::ReadOnly))
-            return usage(QStringLiteral("%1 cannot be read (%2)")
-                             .arg(csv, QFileInfo(csv).isFile() ? file.errorString() : QStringLiteral("not a file")));
+        QByteArray bytes;
+        const QString unreadable =
+            QFileInfo(csv).isFile() ? Read_Regular_File(csv, kMaxCsvBytes, bytes) : QStringLiteral("not a file");
+        if (!unreadable.isEmpty())
+            return usage(QStringLiteral("%1 cannot be read (%2)").arg(csv, unreadable));
         const MapKind kind = mapOf(c_.operands[1]);
-        const MapCsv m = Read_Map_Csv(session_, kind, file.readAll(), session_.paths.list);
+        const MapCsv m = Read_Map_Csv(session_, kind, bytes, session_.paths.list);
         if (!m.ignored.isEmpty())
-            err_ << csv << ": notice: " << Ignored_Columns_Notice(m) << "\n";
+            err_ << Escape_Controls(csv) << ": notice: " << Ignored_Columns_Notice(m) << "\n";
         for (const CsvProblem& p : m.problems)
-            err_ << csv << ": " << Problem_Text(p) << "\n";
+            err_ << Escape_Controls(csv) << ": " << Problem_Text(p) << "\n";
         if (!m.problems.empty())
             return fail(kExitFailed, QStringLiteral("%1: not imported; the %2 map of %3 is unchanged")
                                          .arg(csv, Map_Name(kind), c_.operands[0]));
@@ -567,7 +613,8 @@ private:
     ErrorStreamPrompter prompter_;
     NoWaitClock clock_;
     Session session_;
-    std::optional<QLockFile> lock_; // the application folder of the list, while the command runs
+    const QString ownList_ = session_.paths.list; // the list of this tool's application folder
+    std::vector<std::unique_ptr<QLockFile>> locks_; // the application folders of the list, while the command runs
 };
 
 } // namespace

@@ -71,8 +71,9 @@ QString Encode_Zones(const Zones& zones)
 Zones Decode_Zones(const QString& restrictZones)
 {
     Zones zones{};
-    for (const QString& token : restrictZones.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const long long z = Numeric_Value(token);
+    // Read token by token without copies: a text of any length costs no more than itself.
+    for (const QStringView token : QStringView(restrictZones).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const long long z = Numeric_Value(token.toString());
         if (z >= 1 && z <= 8)
             zones[static_cast<size_t>(z - 1)] = true;
     }
@@ -91,6 +92,16 @@ void checkRange(long long v, long long hi, const QString& what)
 {
     if (v < 0 || v > hi)
         fail(QStringLiteral("%1 %2 is outside 0 to %3").arg(what).arg(v).arg(hi));
+}
+
+// The zones' byte of a row; a text longer than any list of zones is refused unread.
+quint8 zoneByte(const QString& restrictZones)
+{
+    if (restrictZones.size() > kMaxZonesText)
+        fail(QStringLiteral("the restricted zones' text has %1 characters, more than any list of zones (at most %2)")
+                 .arg(restrictZones.size())
+                 .arg(kMaxZonesText));
+    return Zone_Mask(restrictZones);
 }
 
 void put16(QByteArray& out, qsizetype at, long long v)
@@ -201,7 +212,7 @@ QByteArray Encode_RF_Entry(const ChannelRow& row)
     putLabel(e, 7, row.label);
     checkRange(row.logo_num, 255, QStringLiteral("the icon number"));
     e[24] = static_cast<char>(row.logo_num);
-    e[25] = static_cast<char>(Zone_Mask(row.RestrictZones));
+    e[25] = static_cast<char>(zoneByte(row.RestrictZones));
     return e;
 }
 
@@ -218,7 +229,7 @@ QByteArray Encode_IP_Entry(const ChannelRow& row, bool withSource)
     putLabel(e, 11, row.label);
     checkRange(row.logo_num, 255, QStringLiteral("the icon number"));
     e[28] = static_cast<char>(row.logo_num);
-    e[29] = static_cast<char>(Zone_Mask(row.RestrictZones));
+    e[29] = static_cast<char>(zoneByte(row.RestrictZones));
     if (withSource)
         e.replace(30, 4, addressBytes(row.Src_Addr, QStringLiteral("the source address")));
     return e;

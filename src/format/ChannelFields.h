@@ -69,6 +69,10 @@ QString Encode_Zones(const Zones& zones);
 // Every blank-separated token whose numeric value is 1..8 restricts that zone.
 Zones Decode_Zones(const QString& restrictZones);
 
+// The longest text of restricted zones taken: "1 2 3 4 5 6 7 8" has 15 characters, and room
+// is left for extra blanks and leading zeros. A longer text is refused before it is read.
+inline constexpr qsizetype kMaxZonesText = 64;
+
 namespace tlx {
 
 // Attributes: the text "E", "O", "EO", "B", "EB", "OB" or "EOB" as the top three bits of

@@ -189,24 +189,23 @@ bool Length_Accepted(const Frame& f)
     return true;
 }
 
-std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit)
+void For_Each_Frame(QByteArrayView image, const std::function<bool(const Frame&)>& visit)
 {
-    std::vector<Frame> out;
     qsizetype off = 3;
-    while (off < image.size() - 1 && (limit < 0 || static_cast<qsizetype>(out.size()) < limit)) {
+    while (off < image.size() - 1) {
         Frame f;
         f.offset = off;
         f.type = byteAt(image, off);
         if (off + 3 > image.size()) {
             f.length = -1;
-            out.push_back(f);
-            break;
+            visit(f);
+            return;
         }
         f.length = get16(image, off + 1);
         f.complete = off + kFrameBytes + f.length <= image.size();
         if (!f.complete) {
-            out.push_back(f);
-            break;
+            visit(f);
+            return;
         }
         f.data = image.sliced(off + 3, f.length);
         f.checksumGood = get16(image, off + 3 + f.length) == Checksum(f.data);
@@ -220,9 +219,21 @@ std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit)
                 f.zone = byteAt(f.data, 2);
             f.payload = f.data.sliced(std::min<qsizetype>(header, f.length));
         }
-        out.push_back(f);
+        if (!visit(f))
+            return;
         off += kFrameBytes + f.length;
     }
+}
+
+std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit)
+{
+    std::vector<Frame> out;
+    if (limit == 0)
+        return out;
+    For_Each_Frame(image, [&](const Frame& f) {
+        out.push_back(f);
+        return limit < 0 || static_cast<qsizetype>(out.size()) < limit;
+    });
     return out;
 }
 

@@ -162,6 +162,9 @@ bool Length_Accepted(const Frame& f);
 // stops after `limit` frames or at the first incomplete one (which is included).
 std::vector<Frame> Walk_Frames(QByteArrayView image, qsizetype limit = -1);
 
+// The same walk, one frame at a time, without keeping them: `visit` returns whether to go on.
+void For_Each_Frame(QByteArrayView image, const std::function<bool(const Frame&)>& visit);
+
 // The first of `frames` of `type` whose chassis, version and zone are the given ones (-1:
 // any), or nothing.
 const Frame* Find_Frame(const std::vector<Frame>& frames, int type, int chassis = -1, int version = -1, int zone = -1);

@@ -17,6 +17,20 @@ QString Trim_Blanks(const QString& text)
     return text.mid(first, end - first);
 }
 
+QString Escape_Controls(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 long long Numeric_Value(const QString& text)
 {
     constexpr long long kCeiling = 9'999'999'999LL; // above every field's limit

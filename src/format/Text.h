@@ -16,6 +16,10 @@ namespace tavro {
 // label characters a TV shows.
 QString Trim_Blanks(const QString& text);
 
+// The text with every control character (below 32, 127, and 128 to 159) written as \xNN, so
+// that a text from a file cannot move a terminal's cursor, end a line or forge one.
+QString Escape_Controls(const QString& text);
+
 // The numeric value of a typed text: leading blanks skipped, then the leading decimal
 // digits; a text without leading digits counts as 0. Values too large for any field stay
 // above every limit.

@@ -10,6 +10,11 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tavro {
 
 QString StartUpError::message() const
@@ -31,8 +36,25 @@ struct Expected {
     std::initializer_list<const char*> tables;
 };
 
+// A file the program writes in its folder is never a link: writing through one would change
+// whatever file it names.
+bool isLink(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+const QString kLinkRefused = QStringLiteral("The file is a symbolic link; TAVRO does not write through a link. Remove the "
+                                            "link and start TAVRO again.");
+
 std::optional<QString> problemWith(const QString& path, bool written, std::initializer_list<const char*> tables)
 {
+    if (written && isLink(path))
+        return kLinkRefused;
+    if (written && isLink(db::journalPath(path)))
+        return QStringLiteral("Its journal %1 is a symbolic link; TAVRO does not write through a link. Remove the link and "
+                              "start TAVRO again.")
+            .arg(QDir::toNativeSeparators(db::journalPath(path)));
     const QFileInfo fi(path);
     if (!fi.exists())
         return QStringLiteral("The file is missing.");
@@ -81,6 +103,14 @@ std::optional<StartUpError> Claim_Application_Folder(const AppPaths& p, QLockFil
     lock.setStaleLockTime(0);
     if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
         return std::nullopt;
+    // So is one that names no process at all: an empty or garbled file, or a link to nothing,
+    // which is what a power cut while it was being made leaves.
+    if (!lock.getLockInfo(nullptr, nullptr, nullptr)) {
+        // A link is removed itself, never followed; a file under the lock that guards removals.
+        const bool removed = isLink(p.lock) ? QFile::remove(p.lock) : lock.removeStaleLockFile();
+        if (removed && (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError))
+            return std::nullopt;
+    }
     return StartUpError{p.working, p.installed ? QStringLiteral("It is in use by another TAVRO of the same user; only one "
                                                                 "can run at a time.")
                                                : QStringLiteral("It is in use by another TAVRO running from the same folder; "
@@ -106,19 +136,40 @@ std::optional<StartUpError> copyWhole(const QString& from, const QString& to, co
     return std::nullopt;
 }
 
+// An existing folder for the user's files is used only when it is the user's own and no one
+// else can change it; one that others can read is closed to them.
+std::optional<StartUpError> trustFolder(const QString& dir)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
+        return StartUpError{dir, QStringLiteral("The folder for your TAVRO files cannot be examined (%1).").arg(qt_error_string(errno))};
+    if (st.st_uid != ::geteuid())
+        return StartUpError{dir, QStringLiteral("The folder for your TAVRO files belongs to another user. Remove it, or give it "
+                                                "to your own user, and start TAVRO again.")};
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return StartUpError{dir, QStringLiteral("The folder for your TAVRO files can be changed by other users. Remove it, or "
+                                                "let only your own user write it, and start TAVRO again.")};
+    if ((st.st_mode & 07777) != S_IRWXU && ::chmod(QFile::encodeName(dir).constData(), S_IRWXU) != 0)
+        return StartUpError{dir, QStringLiteral("The folder for your TAVRO files cannot be closed to other users (%1).")
+                                     .arg(qt_error_string(errno))};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<StartUpError> Prepare_Application_Folder(const AppPaths& p)
 {
     if (!p.installed)
         return std::nullopt;
-    // The folder holds one user's work: no one else may read or change it.
+    // The folder holds one user's work, Wi-Fi keys included: no one else may read or change it.
     if (!QFileInfo(p.appDir).isDir()) {
         const QFileInfo folder(p.appDir);
         if (!QDir().mkpath(folder.absolutePath()) ||
             !QDir().mkdir(p.appDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
             return StartUpError{p.appDir, QStringLiteral("The folder for your TAVRO files cannot be created.")};
         }
+    } else if (auto err = trustFolder(p.appDir)) {
+        return err;
     }
     const struct {
         const QString* from;
@@ -126,6 +177,8 @@ std::optional<StartUpError> Prepare_Application_Folder(const AppPaths& p)
         std::initializer_list<const char*> tables;
     } copies[] = {{&p.listTemplate, &p.list, kListTables}, {&p.reportTemplate, &p.report, kReportTables}};
     for (const auto& c : copies) {
+        if (isLink(*c.to))
+            return StartUpError{*c.to, kLinkRefused};
         if (QFileInfo::exists(*c.to))
             continue;
         if (auto why = problemWith(*c.from, false, c.tables))
@@ -155,8 +208,11 @@ std::optional<StartUpError> Create_Working_Database(const AppPaths& p)
     // A journal left beside the working database by a crashed run would be rolled back into
     // the fresh copy at its first use.
     const QString journal = db::journalPath(p.working);
-    if (QFileInfo::exists(journal) && !QFile::remove(journal))
+    if ((QFileInfo::exists(journal) || isLink(journal)) && !QFile::remove(journal))
         return StartUpError{journal, QStringLiteral("The journal a previous run left cannot be removed.")};
+    // The working database is replaced whole; a link in its place is replaced, not followed.
+    if (isLink(p.working) && !QFile::remove(p.working))
+        return StartUpError{p.working, kLinkRefused};
     return copyWhole(p.empty, p.working,
                      p.installed ? QStringLiteral("The working database cannot be written in the folder for your TAVRO files")
                                  : QStringLiteral("The working database cannot be written in the application folder"));

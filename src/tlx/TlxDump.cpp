@@ -6,6 +6,8 @@
 #include "format/WiFiEntries.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
 
 namespace tavro {
 
@@ -118,13 +120,43 @@ QJsonObject packet(const tlx::Frame& f)
     return o;
 }
 
-} // namespace
-
-QJsonObject Dump_TLX_File(const QByteArray& image, const std::optional<TlxReport>& check)
+QJsonObject fileFacts(const QByteArray& image, const std::optional<TlxReport>& check)
 {
     QJsonObject out{{"size", static_cast<qint64>(image.size())}, {"magic", image.startsWith("TLX")}};
     out.insert("check", check ? QJsonObject{{"ok", false}, {"title", check->title}, {"text", check->text}}
                               : QJsonObject{{"ok", true}});
+    return out;
+}
+
+} // namespace
+
+void Write_TLX_Dump(QTextStream& out, const QByteArray& image, const std::optional<TlxReport>& check)
+{
+    // The document of the file's facts with an empty packet list, split where the packets go;
+    // each packet is then written as its own document, indented to its place in the list.
+    QJsonObject facts = fileFacts(image, check);
+    facts.insert("packets", QJsonArray());
+    const QByteArray whole = QJsonDocument(facts).toJson(QJsonDocument::Indented);
+    const QByteArray opening = "    \"packets\": [\n";
+    const qsizetype at = whole.indexOf(opening) + opening.size();
+    out << QString::fromUtf8(whole.left(at));
+    bool first = true;
+    tlx::For_Each_Frame(image, [&](const tlx::Frame& f) {
+        QByteArray text = QJsonDocument(packet(f)).toJson(QJsonDocument::Indented);
+        text.chop(1); // the final line break
+        text.replace("\n", "\n        ");
+        out << (first ? "" : ",\n") << "        " << QString::fromUtf8(text);
+        first = false;
+        return true;
+    });
+    if (!first)
+        out << "\n";
+    out << QString::fromUtf8(whole.mid(at));
+}
+
+QJsonObject Dump_TLX_File(const QByteArray& image, const std::optional<TlxReport>& check)
+{
+    QJsonObject out = fileFacts(image, check);
     QJsonArray packets;
     // Also after a wrong magic: the bytes may still be worth a look.
     for (const tlx::Frame& f : tlx::Walk_Frames(image))

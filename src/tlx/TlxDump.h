@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QTextStream>
 
 #include <optional>
 
@@ -14,5 +15,9 @@ namespace tavro {
 
 // `check` is the report of Check_TLX_File for the same bytes, or nothing when it passed.
 QJsonObject Dump_TLX_File(const QByteArray& image, const std::optional<TlxReport>& check);
+
+// The same document as indented JSON text, written packet by packet: the memory it takes
+// does not grow with the number of packets.
+void Write_TLX_Dump(QTextStream& out, const QByteArray& image, const std::optional<TlxReport>& check);
 
 } // namespace tavro

@@ -1,6 +1,7 @@
 #include "tlx/TlxFiles.h"
 
 #include "shell/FileFolders.h"
+#include "shell/FileWrite.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWrite.h"
 
@@ -13,6 +14,8 @@ namespace tavro {
 SaveOutcome Save_List(Session& s)
 {
     s.tlx.List_Save_Cancelled = true;
+    // A save cut short before (a killed run) is offered back before another is written.
+    Offer_Kept_Copies(s);
     QString fileName;
     for (;;) {
         fileName = s.ui->saveFileName(QStringLiteral("Save"), Dialog_Folder(s, FileKind::TLX), kTLXFileFilter);

@@ -4,6 +4,7 @@
 #include "format/BonusRecords.h"
 #include "configlist/ModifiedCount.h"
 #include "installer/ChassisTemplates.h"
+#include "shell/FileWrite.h"
 #include "shell/Reference.h"
 
 #include <QFile>
@@ -50,20 +51,32 @@ std::optional<TlxReport> Check_TLX_File(Session& s)
     if (!t.File_Image.startsWith("TLX"))
         return reject(Corrupted_File_Report(0));
     int count = 0;
-    for (const Frame& f : tlx::Walk_Frames(t.File_Image)) {
-        if (!f.complete || !tlx::Length_Accepted(f))
-            return reject(Corrupted_File_Report(f.type));
+    std::optional<TlxReport> fault;
+    // Frame by frame, keeping none: the check costs no memory of its own however many packets
+    // a file holds.
+    tlx::For_Each_Frame(t.File_Image, [&](const Frame& f) {
+        if (!f.complete || !tlx::Length_Accepted(f)) {
+            fault = Corrupted_File_Report(f.type);
+            return false;
+        }
         t.Has_Type10 |= f.type == tlx::kIPMapSrc;
         t.Has_Type11 |= f.type == tlx::kIMZoned11;
         const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
         if (kind.known && kind.payload == tlx::Payload::CategoryRecords) {
-            if (const auto bad = tlx::Bad_Category(f.payload))
-                return reject(Invalid_Category_Report(f.type, *bad));
+            if (const auto bad = tlx::Bad_Category(f.payload)) {
+                fault = Invalid_Category_Report(f.type, *bad);
+                return false;
+            }
         }
-        if (!f.checksumGood)
-            return reject(Corrupted_File_Report(f.type));
+        if (!f.checksumGood) {
+            fault = Corrupted_File_Report(f.type);
+            return false;
+        }
         ++count;
-    }
+        return true;
+    });
+    if (fault)
+        return reject(*fault);
     t.Packet_Count = count;
     return std::nullopt;
 }
@@ -71,20 +84,14 @@ std::optional<TlxReport> Check_TLX_File(Session& s)
 TlxOpen Open_TLX_File(Session& s, const QString& path)
 {
     const QFileInfo info(path);
-    QFile f(path);
     QByteArray bytes;
     QString problem;
     if (info.isDir())
         problem = QStringLiteral("it is a folder");
     else if (info.exists() && !info.isFile())
         problem = QStringLiteral("it is not a regular file"); // a device or a pipe may never end
-    else if (!f.open(QIODevice::ReadOnly))
-        problem = f.errorString();
-    else {
-        bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            problem = f.errorString();
-    }
+    else
+        problem = Read_Regular_File(path, kMaxTLXFileBytes, bytes);
     if (!problem.isEmpty())
         return {TlxOpen::Unreadable, {kAppTitle, QStringLiteral("The file %1 cannot be read: %2.").arg(path, problem)}};
 

@@ -38,8 +38,15 @@ struct TlxOpen {
     TlxReport report;
 };
 
+// The largest TLX file read, far beyond any real one. The format bounds a file: its channel
+// maps and profiles take at most 32,767 bytes, and the TV Setup Menu packets that come on top
+// at most 65,540 bytes each (a 16-bit data length and five bytes of frame), room here for one
+// for each of the 256 chassis IDs.
+inline constexpr qint64 kMaxTLXFileBytes = 32'767 + 256LL * 65'540;
+
 // Reads `path` whole into the file image and checks it; its name without folder becomes the
-// open TLX file's name. A file that cannot be read changes nothing.
+// open TLX file's name. A file that cannot be read, is not a regular file or is larger than
+// kMaxTLXFileBytes changes nothing.
 TlxOpen Open_TLX_File(Session& s, const QString& path);
 
 // New: no open file (empty name, packet count 0).

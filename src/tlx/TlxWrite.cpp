@@ -7,16 +7,10 @@
 #include "format/Packets.h"
 #include "format/Text.h"
 #include "format/WiFiEntries.h"
+#include "shell/FileWrite.h"
 #include "store/Db.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <unistd.h>
 
 #include <set>
 
@@ -325,111 +319,9 @@ TlxBuild Build_TLX_Image(Session& s)
     return b;
 }
 
-namespace {
-
-QString cannotWrite(const QString& fileName, const QString& why)
+QString Write_TLX_File(const QByteArray& image, const QString& fileName, const QString& keptFolder)
 {
-    return QStringLiteral("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(fileName), why);
-}
-
-// Why a write failed, in a user's words: a full disk says so.
-QString writeError(const QFileDevice& f, const QString& folder, qsizetype needed)
-{
-    const QString said = f.errorString();
-    const bool full = said == qt_error_string(ENOSPC) || said == qt_error_string(EDQUOT) ||
-                      QStorageInfo(folder).bytesAvailable() < needed;
-    if (full)
-        return QStringLiteral("the disk is full (%1)").arg(said);
-    return said;
-}
-
-// Writes every byte. A disk that fills up part-way gives a short write without an error;
-// only the next write says why.
-bool writeAll(QFileDevice& f, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return f.flush();
-}
-
-// The same, then on the disk: in-place writes have no rename to wait for.
-bool writeAllSynced(QFile& f, const QByteArray& bytes)
-{
-    return writeAll(f, bytes) && ::fsync(f.handle()) == 0;
-}
-
-// A file whose folder is read-only (a shared folder) cannot be replaced through a temporary
-// file beside it, but it can still be rewritten. The old content is first kept in a copy in
-// the temporary folder, which goes once the new content is complete; when the write fails
-// the old content is put back, or the copy stays and the message names it.
-QString writeInPlace(const QByteArray& image, const QString& fileName, const QString& folder)
-{
-    const QString viaTemporary = QStringLiteral("its folder is read-only, so it was written in place, and ");
-    QFile target(fileName);
-    if (!target.open(QIODevice::ReadOnly))
-        return cannotWrite(fileName, viaTemporary + QStringLiteral("it cannot be read first (%1)").arg(target.errorString()));
-    const QByteArray old = target.readAll();
-    target.close();
-
-    QTemporaryFile keep(QDir(QDir::tempPath()).filePath(QStringLiteral("tavro-previous-XXXXXX.tlx")));
-    if (!keep.open() || !writeAllSynced(keep, old))
-        return cannotWrite(fileName, viaTemporary + QStringLiteral("no copy of the old file could be kept first (%1)")
-                                                       .arg(writeError(keep, QDir::tempPath(), old.size())));
-    if (target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && writeAllSynced(target, image))
-        return {};
-    const QString why = writeError(target, folder, image.size());
-    target.close();
-    if (target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) && writeAllSynced(target, old))
-        return cannotWrite(fileName, viaTemporary + QStringLiteral("that failed (%1); the old file was put back").arg(why));
-    keep.setAutoRemove(false);
-    return cannotWrite(fileName, viaTemporary + QStringLiteral("that failed (%1); the old file is kept in %2")
-                                                   .arg(why, QDir::toNativeSeparators(keep.fileName())));
-}
-
-} // namespace
-
-QString Write_TLX_File(const QByteArray& image, const QString& fileName)
-{
-    // Only a regular file is replaced: a device, a pipe or a folder (also behind a link) stays.
-    const QFileInfo existing(fileName);
-    if (existing.exists() && existing.isDir())
-        return cannotWrite(fileName, QStringLiteral("it is a folder"));
-    if (existing.exists() && !existing.isFile())
-        return cannotWrite(fileName, QStringLiteral("it is not a regular file (it is a device, a pipe or a socket)"));
-    const QString folder = existing.absolutePath();
-    if (!QFileInfo(folder).isDir())
-        return cannotWrite(fileName, QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder)));
-
-    // The user chose to replace the file, also when it is read-only; the new file keeps the
-    // old one's permissions, read-only mark included.
-    const QFileDevice::Permissions permissions = existing.permissions();
-    const bool madeWritable = existing.isFile() && !existing.isWritable() &&
-                              QFile::setPermissions(fileName, permissions | QFileDevice::WriteOwner);
-    const auto done = [&](QString error) {
-        if (madeWritable)
-            QFile::setPermissions(fileName, permissions);
-        return error;
-    };
-
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (existing.isFile() && !QFileInfo(folder).isWritable() && QFileInfo(fileName).isWritable())
-            return done(writeInPlace(image, fileName, folder));
-        return done(cannotWrite(fileName, f.errorString()));
-    }
-    if (!writeAll(f, image)) {
-        const QString why = writeError(f, folder, image.size());
-        f.cancelWriting();
-        return done(cannotWrite(fileName, why));
-    }
-    if (!f.commit())
-        return done(cannotWrite(fileName, writeError(f, folder, image.size())));
-    return done({});
+    return Write_Whole_File(image, fileName, keptFolder);
 }
 
 QString Save_List_File(Session& s, const QString& fileName)
@@ -437,7 +329,7 @@ QString Save_List_File(Session& s, const QString& fileName)
     TlxBuild b = Build_TLX_Image(s);
     QString error = b.error;
     if (error.isEmpty())
-        error = Write_TLX_File(b.image.bytes, fileName);
+        error = Write_TLX_File(b.image.bytes, fileName, Kept_Folder(s.paths));
     if (!error.isEmpty()) {
         s.tlx.List_Save_Cancelled = true;
         return error;

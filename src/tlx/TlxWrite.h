@@ -56,9 +56,9 @@ TlxBuild Build_TLX_Image(Session& s);
 // one is complete. Returns why it failed, or an empty text. Only a regular file is replaced
 // (after following links): a device, a pipe or a folder is refused and left as it is. A
 // replaced read-only file stays read-only. Where the folder is read-only but the file can be
-// written, the file is written in place, a copy of the old one kept in the temporary folder
-// until the new one is complete. A disk that fills up says so.
-QString Write_TLX_File(const QByteArray& image, const QString& fileName);
+// written, the file is written in place, a copy of the old one kept in `keptFolder` until the
+// new one is on the disk (Write_Whole_File). A disk that fills up says so.
+QString Write_TLX_File(const QByteArray& image, const QString& fileName, const QString& keptFolder);
 
 // The core of saving: builds the image, writes it to `fileName`, makes it the open TLX
 // file (image, packet count, marks, name) and empties the configuration list. Returns why

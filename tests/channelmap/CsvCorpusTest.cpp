@@ -24,6 +24,7 @@ TEST(CsvCorpus, EverySeedKeepsThePromisesWithItsVerdict)
         {"notes-column.csv", "rf: 2 rows; ip: 4 faults"},
         {"rf-export.csv", "rf: 3 rows; ip: 5 faults"},
         {"rf-faults.csv", "rf: 4 faults; ip: 8 faults"},
+        {"rf-999-channels.csv", "rf: 999 rows; ip: 5 faults"},
         {"rf-semicolon-bom.csv", "rf: 2 faults; ip: 6 faults"},
         {"unclosed-quote.csv", "rf: 1 faults; ip: 5 faults"},
     };

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -437,4 +439,125 @@ TEST_F(MapCsvTest, IconTextsComeFromTheIconListAndAMissingIconIsToldOnce)
     EXPECT_EQ(m.rows[3].logo_text, "");
     ASSERT_EQ(app.prompter().shown.size(), 1u);
     EXPECT_EQ(app.prompter().shown[0].text, "Error - No Match for ICON Number");
+}
+
+// Export writes only to a regular file, through the writer every file of the program uses;
+// import reads only a regular file of a sensible size, so that a pipe does not hang the window
+// and a device is not read without end.
+TEST_F(MapCsvTest, ExportAndImportRefuseEverySpecialFile)
+{
+    ScriptedPrompter& ui = app.prompter();
+    const QString dir = app.dir();
+    const QString fifo = dir + "/pipe.csv";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(fifo, dir + "/link-to-pipe.csv"));
+    const QString big = file("big.csv", kRFHeader.toUtf8() + QByteArray(kMaxCsvBytes, ' '));
+    const struct {
+        const char* name;
+        QString path;
+        bool exportToo;
+        const char* why;
+    } cases[] = {
+        {"FIFO", fifo, true, "it is not a regular file (it is a device, a pipe or a socket)"},
+        {"link to a FIFO", dir + "/link-to-pipe.csv", true, "it is not a regular file (it is a device, a pipe or a socket)"},
+        {"character device", "/dev/zero", true, "it is not a regular file (it is a device, a pipe or a socket)"},
+        {"folder", dir, true, "it is a folder"},
+        {"file above the limit", big, false, "it is larger than 4194304 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = databaseDump(s().paths.working);
+        ui.shown.clear();
+        ui.files = {c.path};
+        EXPECT_FALSE(Import_Map_Csv(s(), MapKind::RF));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, QStringLiteral("The file cannot be read.\n\n%1\n%2").arg(c.path, c.why));
+        EXPECT_EQ(databaseDump(s().paths.working), before);
+        if (!c.exportToo)
+            continue;
+        ui.shown.clear();
+        ui.files = {c.path};
+        ui.answers = {Answer::Yes};
+        EXPECT_FALSE(Export_Map_Csv(s(), MapKind::IP));
+        ASSERT_EQ(ui.shown.size(), 2u);
+        EXPECT_EQ(ui.shown[1].text, QStringLiteral("The file %1 cannot be written: %2.").arg(c.path, c.why));
+        EXPECT_EQ(ui.shown[1].title, "Export IP Map to CSV");
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(dir + "/link-to-pipe.csv").isSymLink());
+}
+
+// A label that a spreadsheet would run as a formula is written with a leading "'", which the
+// import removes again, so that every label comes back as it was.
+TEST_F(MapCsvTest, AFormulaLikeLabelIsWrittenAsTextAndComesBackAsItWas)
+{
+    const struct {
+        const char* label;
+        const char* cell;
+    } cases[] = {
+        {"=HYPERLINK(1)", "'=HYPERLINK(1)"},
+        {"+1 News", "'+1 News"},
+        {"-5 Sport", "'-5 Sport"},
+        {"@Home", "'@Home"},
+        {"'=quoted", "''=quoted"},
+        {"'plain", "'plain"},
+        {"News = 1", "News = 1"},
+    };
+    Delete_Channel(s(), MapKind::IP, 12);
+    int logical = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Escape_Csv_Label(QString::fromLatin1(c.label)), QString::fromLatin1(c.cell));
+        add(s(), RFRow{logical++, 5, 5, 0, c.label});
+    }
+    // A tab and a carriage return at the start are escaped too, though no label the editor
+    // takes holds them.
+    EXPECT_EQ(Escape_Csv_Label("\tTab"), "'\tTab");
+    EXPECT_EQ(Escape_Csv_Label("\rCR"), "'\rCR");
+    EXPECT_EQ(Unescape_Csv_Label("'\tTab"), "\tTab");
+
+    const QByteArray csv = Map_To_Csv(MapKind::RF, Read_RF_Rows(s().paths.working));
+    EXPECT_TRUE(csv.contains("\r\n1,5,5,0,'=HYPERLINK(1),,O,\r\n")) << csv.toStdString();
+    const MapCsv m = read(MapKind::RF, csv);
+    EXPECT_EQ(problems(m), std::vector<std::string>{});
+    ASSERT_EQ(m.rows.size(), std::size(cases));
+    for (size_t i = 0; i < m.rows.size(); ++i)
+        EXPECT_EQ(Display_Text(m.rows[i].label), QString::fromLatin1(cases[i].label));
+    ASSERT_TRUE(Replace_Working_Map(s(), MapKind::RF, m.rows));
+    EXPECT_EQ(Map_To_Csv(MapKind::RF, Read_RF_Rows(s().paths.working)), csv);
+}
+
+// A fault quotes the cell it is about with every control character escaped: an escape
+// sequence, a NUL or a quoted line break cannot reach a terminal or forge a line of the report.
+TEST_F(MapCsvTest, AFaultShowsTheCellsControlCharactersEscaped)
+{
+    const struct {
+        const char* name;
+        QByteArray row;
+        const char* fault;
+    } cases[] = {
+        {"escape sequence", "\x1b[2J,3,3,1,,,,", "line 2, Logical: \"\\x1b[2J\" is not a whole number"},
+        {"NUL", QByteArray("5\0x,3,3,1,,,,", 13), "line 2, Logical: \"5\\x00x\" is not a whole number"},
+        {"quoted line break", "\"5\nline 3, Logical: fine\",3,3,1,,,,",
+         "line 2, Logical: \"5\\x0aline 3, Logical: fine\" is not a whole number"},
+        {"DEL and C1", "5,3,3,1,,,\x7f\xc2\x9b,", "line 2, Attributes: \"\\x7f\\x9b\" is not made of the letters E, O and B, "
+                                                  "each at most once"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MapCsv m = read(MapKind::RF, kRFHeader.toUtf8() + c.row + "\n");
+        ASSERT_FALSE(m.problems.empty());
+        EXPECT_EQ(Problem_Text(m.problems.front()).toStdString(), c.fault);
+    }
+}
+
+// A zones cell far longer than any list of zones is refused before it is split into tokens.
+TEST_F(MapCsvTest, AZonesCellLongerThanAnyListOfZonesIsRefused)
+{
+    const QByteArray zones = QByteArray("1 ").repeated(2 << 20);
+    const MapCsv m = read(MapKind::RF, kRFHeader.toUtf8() + "5,3,3,1,,,," + zones + "\n6,3,3,1,,,,1 2 3 4 5 6 7 8\n");
+    EXPECT_EQ(problems(m), (std::vector<std::string>{"line 2, Zones: the text has 4194303 characters; zone numbers take at "
+                                                     "most 64"}));
 }

@@ -776,3 +776,32 @@ TEST_F(MapEditorTest, SteppingOverAChannelOfTheOtherMapKeepsTheTab)
     EXPECT_EQ(buttons("RF"), "U-D");
     EXPECT_TRUE(shown().empty());
 }
+
+// A store the database refuses (a full disk, another program's lock) leaves the editor showing
+// what is stored, and says so.
+TEST_F(MapEditorTest, AFailedStoreShowsTheStoredChannelAgain)
+{
+    add(s(), RFRow{7, 5, 5, 0, "Old", 0, "0 - News", "O", "1"});
+    open(1, "7");
+    for (const char* event : {"UPDATE", "DELETE"})
+        exec(s().paths.working, std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
+                                    " ON RF_Channel_Map BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    const QString before = rfRow(7);
+    for (const char* button : {"cmdRFEdit", "cmdRFDelete"}) {
+        SCOPED_TRACE(button);
+        shown().clear();
+        app.prompter().answers = {Answer::Yes}; // the delete question
+        box("txtLabel")->setText("Fresh");
+        check("chkRZone(2)")->setChecked(true);
+        click(button);
+        EXPECT_EQ(rfRow(7), before);
+        EXPECT_EQ(box("txtLabel")->text(), "Old");
+        EXPECT_FALSE(check("chkRZone(2)")->isChecked());
+        EXPECT_EQ(chosen(), 7);
+        EXPECT_EQ(w<QTreeWidget>("lvwRFEditorMap")->topLevelItemCount(), 1);
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().back().text, "The channel could not be stored (database or disk is full).\n\nThe editor shows the "
+                                       "stored channel again.");
+        EXPECT_EQ(shown().back().icon, Icon::Warning);
+    }
+}

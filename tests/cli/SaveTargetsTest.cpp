@@ -7,6 +7,7 @@
 // (when the tests run as another user they simply run as that user). The full disk is a
 // small tmpfs mounted for the test, which needs root; without it the case is skipped.
 #include "cli/ToolRun.h"
+#include "shell/FileWrite.h"
 #include "tlx/TlxTestData.h"
 
 #include "support/TestSupport.h"
@@ -23,6 +24,7 @@
 #include <variant>
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -77,14 +79,17 @@ QStringList entries(const QString& dir)
 }
 
 // Runs the tool as kOtherUser in a child process when the tests run as root, otherwise here,
-// with TMPDIR set to `tmp` in both cases.
+// with TMPDIR and the user's data folder (XDG_DATA_HOME) set to `tmp` in both cases.
 ToolRun runAsUser(const QStringList& args, const QString& tmp)
 {
     const QByteArray oldTmp = qgetenv("TMPDIR");
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
     if (::geteuid() != 0) {
         qputenv("TMPDIR", QFile::encodeName(tmp));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(tmp));
         ToolRun r = runTool(args);
         qputenv("TMPDIR", oldTmp);
+        qputenv("XDG_DATA_HOME", oldData);
         return r;
     }
     int fds[2];
@@ -94,6 +99,7 @@ ToolRun runAsUser(const QStringList& args, const QString& tmp)
     if (child == 0) {
         ::close(fds[0]);
         ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
+        ::setenv("XDG_DATA_HOME", QFile::encodeName(tmp).constData(), 1);
         if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
             ::_exit(100);
         const ToolRun r = runTool(args);
@@ -301,12 +307,163 @@ TEST_F(SaveTargets, EachTargetIsReplacedOnlyWhenItIsARegularFileAndTheNewFileIsC
             EXPECT_EQ(readFile(target), c.status == 0 ? image : kOld);
         }
         EXPECT_EQ(entries(folder), namesBefore); // no temporary file left behind
-        EXPECT_EQ(entries(tmp), QStringList());  // nor a copy of the old file
+        // nor a copy of the old file: an in-place write keeps one in the user's data folder
+        // only until the new content is on the disk
+        EXPECT_TRUE(entries(tmp).isEmpty() || entries(tmp) == QStringList{QStringLiteral("Kept")}) << entries(tmp).join(' ').toStdString();
+        EXPECT_EQ(entries(tmp + QStringLiteral("/Kept")), QStringList());
         if (!mounted.isEmpty()) {
             ::umount(QFile::encodeName(mounted).constData());
             mounted.clear();
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+
+// A save into a read-only folder rewrites the file in place. A run killed at any point of
+// that leaves the old content or the new one: in the file, or in the named copy kept in the
+// user's data folder, which is then offered back and put back whole.
+TEST_F(SaveTargets, AnInPlaceSaveKilledAtAnyPointLeavesTheOldContentOrTheNew)
+{
+    const QString folder = path("shared");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString target = folder + QStringLiteral("/hotel.tlx");
+    const QString kept = tmp + QStringLiteral("/Kept");
+    QByteArray old(8 << 20, '\0');
+    QByteArray next(12 << 20, '\0');
+    for (qsizetype i = 0; i < old.size(); ++i)
+        old[i] = static_cast<char>('a' + i % 23);
+    for (qsizetype i = 0; i < next.size(); ++i)
+        next[i] = static_cast<char>('A' + i % 19);
+
+    std::map<std::string, int> reached;
+    // Kill points: from before the child starts writing to after it is done.
+    for (const int delayUs : {0, 100, 500, 1000, 2000, 4000, 8000, 15000, 30000, 60000, 200000}) {
+        SCOPED_TRACE(delayUs);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(target, old);
+        chownTo(target, kOtherUser);
+        // Read-only for whoever saves (the other user when root runs the tests).
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0))
+                ::_exit(100);
+            ::_exit(Write_Whole_File(next, target, kept).isEmpty() ? 0 : 1);
+        }
+        ::usleep(static_cast<useconds_t>(delayUs));
+        ::kill(child, SIGKILL);
+        int wstatus = 0;
+        ::waitpid(child, &wstatus, 0);
+        ASSERT_FALSE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) != 0) << "the save failed: " << WEXITSTATUS(wstatus);
+
+        const QByteArray now = readFile(target);
+        const std::vector<KeptCopy> offered = Cut_Short_Saves(kept);
+        if (now == old || now == next) {
+            EXPECT_TRUE(offered.empty());
+            ++reached[now == old ? "file untouched" : "new content complete"];
+        } else {
+            ASSERT_EQ(offered.size(), 1u) << "cut short at " << now.size() << " bytes, and no copy kept";
+            EXPECT_EQ(offered[0].target, QFileInfo(target).absoluteFilePath());
+            EXPECT_EQ(offered[0].targetSize, now.size());
+            EXPECT_EQ(readFile(offered[0].copy), old);
+            EXPECT_EQ(Put_Back_Kept_Copy(offered[0]), QString());
+            EXPECT_EQ(readFile(target), old);
+            ++reached[now.isEmpty() ? "cut short at 0 bytes" : "cut short part-way"];
+        }
+        // Nothing is left to offer, and the folder holds no stray copy.
+        EXPECT_TRUE(Cut_Short_Saves(kept).empty());
+        EXPECT_EQ(QDir(kept).entryList(QStringList{QStringLiteral("kept-*-*")}, QDir::Files), QStringList());
+        EXPECT_EQ(entries(folder), QStringList{QStringLiteral("hotel.tlx")});
+    }
+    for (const auto& [state, n] : reached)
+        std::printf("%s: %d\n", state.c_str(), n);
+}
+
+// What a save stopped at each step leaves in the kept folder, and what the next start makes of
+// it: only a file whose new content was cut short is offered, the rest is cleared away.
+TEST(KeptCopies, OnlyACutShortFileIsOfferedAndTheAnswerIsHonoured)
+{
+    AppFolder app;
+    Session& s = app.session();
+    const QString kept = Kept_Folder(s.paths);
+    const QString target = app.dir() + QStringLiteral("/hotel.tlx");
+    const QByteArray old(300, 'o');
+    struct State {
+        const char* name;
+        const char* record; // "" for none; %1 is the target
+        bool copy;
+        qsizetype targetSize; // -1: no file
+        bool offered;
+    };
+    const State cases[] = {
+        {"stopped before the record", "", false, 300, false},
+        {"stopped before the copy took its name", "%1\n400\n", false, 300, false},
+        {"stopped before the file was touched", "%1\n400\n", true, 300, false},
+        {"cut short at 0 bytes", "%1\n400\n", true, 0, true},
+        {"cut short past the old length", "%1\n400\n", true, 350, true},
+        {"complete, the copy not yet gone", "%1\n400\n", true, 400, false},
+        {"the file is gone", "%1\n400\n", true, -1, false},
+    };
+    for (const State& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(kept).removeRecursively();
+        QFile::remove(target);
+        ASSERT_TRUE(QDir().mkpath(kept));
+        if (*c.record)
+            writeFile(kept + QStringLiteral("/kept-1.record"), QString::fromLatin1(c.record).arg(target).toUtf8());
+        writeFile(kept + (c.copy ? QStringLiteral("/kept-1-hotel.tlx") : QStringLiteral("/kept-1.part")), old);
+        if (c.targetSize >= 0)
+            writeFile(target, c.targetSize == 300 ? old : QByteArray(c.targetSize, 'n'));
+
+        const std::vector<KeptCopy> offered = Cut_Short_Saves(kept);
+        EXPECT_EQ(offered.size(), c.offered ? 1u : 0u);
+        if (!c.offered) {
+            EXPECT_FALSE(QFile::exists(kept + QStringLiteral("/kept-1-hotel.tlx")));
+            continue;
+        }
+        // No keeps the copy for the next start; Yes puts it back and removes it.
+        app.prompter().answers = {Answer::No};
+        Offer_Kept_Copies(s);
+        EXPECT_EQ(readFile(target).size(), c.targetSize);
+        ASSERT_FALSE(app.prompter().shown.empty());
+        EXPECT_EQ(app.prompter().shown.back().text,
+                  QStringLiteral("The file %1 was cut short while it was being saved: it holds %2 bytes.\n\nA copy of what "
+                                 "it held before, 300 bytes, was kept in %3.\n\nPut that copy back?")
+                      .arg(target)
+                      .arg(c.targetSize)
+                      .arg(kept + QStringLiteral("/kept-1-hotel.tlx")));
+        app.prompter().answers = {Answer::Yes};
+        Offer_Kept_Copies(s);
+        EXPECT_EQ(readFile(target), old);
+        EXPECT_EQ(QDir(kept).entryList(QDir::Files), QStringList());
+    }
+}
+
+
+// A list database the user may read but not write: the commands that change it fail with
+// exit status 1, the list unchanged.
+TEST_F(SaveTargets, AListThatCannotBeWrittenExitsOne)
+{
+    const QString file = path("in.tlx");
+    ASSERT_EQ(runTool({QStringLiteral("build"), list, file}).status, 0);
+    const QString csv = path("in.csv");
+    writeFile(csv, "Logical,Physical,Major,Minor\n5,3,3,1\n");
+    QFile::setPermissions(list, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    // The reference database, where the other user can read it.
+    const QString appDir = path("app");
+    ASSERT_TRUE(QDir().mkdir(appDir));
+    ASSERT_TRUE(QFile::copy(app.session().paths.reference, appDir + QStringLiteral("/defaults.mdb")));
+    QFile::setPermissions(appDir + QStringLiteral("/defaults.mdb"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray before = readFile(list);
+    for (const QStringList& args : {QStringList{QStringLiteral("import"), file, list},
+                                    QStringList{QStringLiteral("import-csv"), list, QStringLiteral("rf"), csv}}) {
+        SCOPED_TRACE(args.front().toStdString());
+        const ToolRun r = runAsUser(QStringList{QStringLiteral("--app-dir"), appDir} + args, tmp);
+        EXPECT_EQ(r.status, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("readonly database"))) << r.err.toStdString();
+        EXPECT_EQ(readFile(list), before);
     }
 }
 

@@ -1,6 +1,8 @@
 // tavro-tlx: its commands, output, messages and exit statuses.
 #include "cli/ToolRun.h"
 #include "format/Packets.h"
+#include "tlx/TlxDump.h"
+#include "tlx/TlxRead.h"
 #include "tlx/TlxTestData.h"
 
 #include "support/TestSupport.h"
@@ -10,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QTemporaryDir>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -20,6 +24,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace tavro;
@@ -438,4 +443,134 @@ TEST_F(ToolTest, ImportCsvReplacesOneMapAllOrNothing)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.startsWith(path("empty.csv") + ": line 1: the first line must name the columns")) << r.err.toStdString();
     EXPECT_EQ(databaseDump(list), withNotes);
+}
+
+// The list of an application folder that a running TAVRO holds is left alone however the
+// command names it: by a link, a hard link, or its own name. A copy is another list.
+TEST_F(ToolTest, TheListOfARunningTavroIsLeftAloneUnderAnyName)
+{
+    const QString own = app.session().paths.list;
+    QTemporaryDir elsewhere;
+    const QString tlx = path("in.tlx");
+    const QString source = listDb("source.mdb");
+    addRF(source, {.logical = 7});
+    ASSERT_EQ(run({"build", source, tlx}).status, 0);
+    QLockFile running(app.session().paths.lock);
+    ASSERT_TRUE(running.tryLock(0));
+    const QString csv = write("in.csv", "Logical,Physical,Major,Minor\n5,3,3,1\n");
+
+    const struct {
+        const char* name;
+        QString alias;
+        std::function<bool(const QString&)> make;
+        bool held;
+    } cases[] = {
+        {"its own name", own, [](const QString&) { return true; }, true},
+        {"a link beside it", path("alias.mdb"), [&](const QString& a) { return QFile::link(own, a); }, true},
+        {"a link in another folder", elsewhere.filePath("alias.mdb"), [&](const QString& a) { return QFile::link(own, a); },
+         true},
+        {"a hard link beside it", path("hard.mdb"),
+         [&](const QString& a) { return ::link(QFile::encodeName(own).constData(), QFile::encodeName(a).constData()) == 0; },
+         true},
+        {"a hard link in another folder", elsewhere.filePath("hard.mdb"),
+         [&](const QString& a) { return ::link(QFile::encodeName(own).constData(), QFile::encodeName(a).constData()) == 0; },
+         true},
+        {"a copy in another folder", elsewhere.filePath("copy.mdb"), [&](const QString& a) { return QFile::copy(own, a); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make(c.alias));
+        for (const QStringList& args : {QStringList{"import", tlx, c.alias}, QStringList{"import-csv", c.alias, "rf", csv},
+                                        QStringList{"build", c.alias, path("out.tlx")}}) {
+            SCOPED_TRACE(args.front().toStdString());
+            const std::string before = databaseDump(own);
+            const ToolRun r = run(args);
+            if (c.held) {
+                EXPECT_EQ(r.status, 1);
+                EXPECT_EQ(r.err, QStringLiteral("tavro-tlx: %1 is the list database of an application folder that a running "
+                                                "TAVRO is using (it holds %2); the list is left as it is.\n")
+                                     .arg(c.alias, app.session().paths.lock));
+            } else {
+                EXPECT_EQ(r.status, 0) << r.err.toStdString();
+            }
+            EXPECT_EQ(databaseDump(own), before);
+        }
+    }
+}
+
+// Labels with control characters: export-csv refuses the map rather than carry raw bytes to a
+// terminal or a spreadsheet, and the import report escapes every control character it quotes.
+TEST_F(ToolTest, NoRawControlByteReachesTheTerminal)
+{
+    const QString list = listDb("list.mdb");
+    addRF(list, {.logical = 2, .label = QStringLiteral("Fine")});
+    addRF(list, {.logical = 3, .label = QStringLiteral("\x1b]0;owned\x07")});
+    addRF(list, {.logical = 4, .label = QString::fromLatin1("Tab\there\x7f")});
+    const QString tlx = path("hotel.tlx");
+    ASSERT_EQ(run({"build", list, tlx}).status, 0);
+    ToolRun r = run({"export-csv", tlx, "rf"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err, "tavro-tlx: nothing was exported: the label of channel 3 (\"\\x1b]0;owned\\x07\"), channel 4 "
+                     "(\"Tab\\x09here\\x7f\") holds control characters, which a CSV file does not carry\n");
+
+    const QString csv = write("\x1b[31mred.csv", "Logical,Physical,Major,Minor\n\"\x1b[2J\nline 9: forged\",3,3,1\n");
+    r = run({"import-csv", list, "rf", csv});
+    EXPECT_EQ(r.status, 1);
+    for (const QChar c : r.err)
+        EXPECT_TRUE(c == QLatin1Char(0x0a) || c.unicode() >= 0x20) << "control character " << int(c.unicode());
+    EXPECT_TRUE(r.err.startsWith(path("\\x1b[31mred.csv") + ": line 2, Logical: \"\\x1b[2J\\x0aline 9: forged\" is not a "
+                                                            "whole number\n"))
+        << r.err.toStdString();
+}
+
+// dump writes the document packet by packet, the same text the whole document gives; a file
+// far larger than any TLX file is refused by every command that reads one.
+TEST_F(ToolTest, DumpIsWrittenPacketByPacketAndAHugeFileIsRefused)
+{
+    const QByteArray cases[] = {
+        "TLX",
+        tlxFile({}),
+        tlxFile({packet(1, QByteArray(26, '\0')), packet(200, "abc"), packet(7, QByteArray("\x4c\x01\x02\x04\x00\x00\x00\x00", 8))}),
+        tlxFile({packet(5, "\x01\x02\x03")}) + "\x09\x00",
+        "not a TLX file at all",
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString file = write("case.tlx", bytes);
+        const ToolRun r = run({"dump", file});
+        EXPECT_EQ(r.status, 0);
+        QByteArray image = bytes;
+        app.session().tlx.File_Image = image;
+        const auto report = Check_TLX_File(app.session());
+        EXPECT_EQ(r.out.toUtf8(), QJsonDocument(Dump_TLX_File(image, report)).toJson(QJsonDocument::Indented));
+    }
+
+    const QString huge = path("huge.tlx");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxTLXFileBytes + 1));
+    }
+    for (const char* command : {"list", "show", "dump"}) {
+        SCOPED_TRACE(command);
+        const ToolRun r = run({command, huge});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, QStringLiteral("tavro-tlx: The file %1 cannot be read: it is larger than 16811007 bytes.\n").arg(huge));
+    }
+    const ToolRun r = run({"diff", huge, huge});
+    EXPECT_EQ(r.status, 2);
+}
+
+// A list row's restricted zones far longer than any list of zones is refused unread.
+TEST_F(ToolTest, AZonesTextLongerThanAnyListOfZonesIsRefused)
+{
+    const QString list = listDb("list.mdb");
+    addRF(list, {.logical = 1, .zones = QStringLiteral("1 ").repeated(500000)});
+    const ToolRun r = run({"build", list, path("out.tlx")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("the restricted zones' text has 1000000 characters, more than any list of zones (at most 64)"))
+        << r.err.left(300).toStdString();
+    EXPECT_FALSE(QFile::exists(path("out.tlx")));
 }

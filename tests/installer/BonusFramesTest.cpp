@@ -586,3 +586,28 @@ TEST_F(BonusFramesTest, DISABLED_ScreenshotBonusPages)
         EXPECT_TRUE(win->grab().save(QDir(dir).filePath(QStringLiteral("bonus-%1.png").arg(tabs->tabText(tab)))));
     }
 }
+
+// A bonus store the database refuses puts the box back to the stored value and says so.
+TEST_F(BonusFramesTest, AFailedStorePutsTheBoxBackToTheStoredValue)
+{
+    openChassis(94, 1);
+    exec(s().paths.working, "CREATE TRIGGER refuse BEFORE UPDATE ON Bonus BEGIN SELECT RAISE(ABORT, 'database or disk "
+                            "is full'); END");
+    struct Case {
+        const char* box;
+        Key row;
+    };
+    for (const Case& c : {Case{"txtSTIPaddr(0)", {3, 1}}, Case{"txtSTPortAddr", {3, 5}}}) {
+        SCOPED_TRACE(c.box);
+        shown().clear();
+        const long long stored = bonus(c.row.first, c.row.second);
+        const QString before = box(c.box)->text();
+        enter(c.box);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        EXPECT_EQ(bonus(c.row.first, c.row.second), stored);
+        EXPECT_EQ(box(c.box)->text(), before);
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().front().text, "The change could not be stored (database or disk is full).\n\nThe window shows the "
+                                        "stored value again.");
+    }
+}

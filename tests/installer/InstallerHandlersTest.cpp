@@ -136,3 +136,46 @@ TEST_F(HandlersTest, InertItemsStoreNothing)
         EXPECT_EQ(value(item), 7) << item;
     }
 }
+
+// A store the database refuses (a full disk, another program's lock) puts the control back to
+// the stored value, so that ">>" cannot write a value other than the one the window shows.
+TEST_F(HandlersTest, AFailedStorePutsTheControlBackToTheStoredValueAndSaysSo)
+{
+    exec(s().paths.working, "CREATE TRIGGER refuse BEFORE UPDATE ON Install BEGIN SELECT RAISE(ABORT, 'database or disk "
+                            "is full'); END");
+    const auto checkedMembers = [&](const QString& group) {
+        QStringList on;
+        for (int i = 0; i < 16; ++i)
+            if (auto* b = qobject_cast<QAbstractButton*>(win->member(group, i)); b && b->isChecked())
+                on << QString::number(i);
+        return on.join(' ');
+    };
+    struct Case {
+        const char* what;
+        int item;
+        std::function<QString()> shownValue;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"option", 97, [&] { return checkedMembers("optAudioOut"); }, [&] { click("optAudioOut", 7); }},
+        {"slider", 8,
+         [&] { return QString::number(find<QSlider>("sldMinVol")->value()) + " " + find<QLabel>("lblMinVolConverted")->text(); },
+         [&] { find<QSlider>("sldMinVol")->setValue(40); }},
+        {"drop-down list", 1, [&] { return find<QComboBox>("cboPM")->currentText(); },
+         [&] { choose(find<QComboBox>("cboPM"), "7"); }},
+        {"check box group", 118, [&] { return checkedMembers("chkPwrSave"); }, [&] { click("chkPwrSave", 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.prompter().shown.clear();
+        const long long stored = value(c.item);
+        const QString before = c.shownValue();
+        c.act();
+        EXPECT_EQ(value(c.item), stored);
+        EXPECT_EQ(c.shownValue(), before);
+        ASSERT_EQ(app.prompter().shown.size(), 1u);
+        EXPECT_EQ(app.prompter().shown[0].text, "The change could not be stored (database or disk is full).\n\nThe window "
+                                                "shows the stored value again.");
+        EXPECT_EQ(app.prompter().shown[0].icon, Icon::Warning);
+    }
+}

@@ -149,7 +149,7 @@ TEST_F(TextViewTest, SaveAsPdfRefusesATargetThatCannotTakeIt)
         QString why;
     };
     const Case cases[] = {
-        {app.dir() + "/missing/rf.pdf", "No such file or directory"},
+        {app.dir() + "/missing/rf.pdf", "the folder " + app.dir() + "/missing does not exist"},
         {notAFolder + "/rf.pdf", ""},
         {app.dir() + "/a folder.pdf", "it is a folder"},
         {"/dev/null", "it is not a regular file"},

@@ -13,6 +13,7 @@
 #include "format/ChannelFields.h"
 #include "installer/WorkingProfile.h"
 #include "installer/ui/InstallerWindow.h"
+#include "shell/FileWrite.h"
 #include "shell/ui/QtPrompter.h"
 #include "shell/ui/Shell.h"
 #include "shell/ui/SplashWindow.h"
@@ -884,4 +885,30 @@ TEST_F(ShellTest, WorkSavedToATlxFileIsNotAskedAboutThoughTheSaveEmptiedTheList)
     shell = std::make_unique<Shell>(app.session(), *settings);
     start();
     EXPECT_FALSE(QFileInfo::exists(s().paths.savedList));
+}
+
+// A save into a read-only folder that a killed run left cut short: the next start offers the
+// kept copy back, and Yes puts it back before the File Manager shows.
+TEST_F(ShellTest, StartUpOffersBackTheCopyOfASaveThatWasCutShort)
+{
+    const QString kept = Kept_Folder(s().paths);
+    const QString target = app.dir() + "/hotel.tlx";
+    const QByteArray old = QByteArray("TLX") + QByteArray(6, '\1');
+    ASSERT_TRUE(QDir().mkpath(kept));
+    for (const auto& [path, bytes] : {std::pair{kept + "/kept-1.record", (target + "\n200\n").toUtf8()},
+                                      std::pair{kept + "/kept-1-hotel.tlx", old}, std::pair{target, QByteArray()}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    app.prompter().answers = {Answer::Yes};
+    start();
+    ASSERT_EQ(app.prompter().shown.size(), 1u);
+    EXPECT_EQ(app.prompter().shown[0].title, "Interrupted Save");
+    EXPECT_EQ(app.prompter().shown[0].buttons, Buttons::YesNo);
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(shell->fileManager()->isVisible());
 }

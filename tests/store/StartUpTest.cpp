@@ -19,6 +19,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include <unistd.h>
+
 using namespace tavro;
 using tavro::test::AppFolder;
 using tavro::test::exec;
@@ -383,4 +385,136 @@ TEST(CreateWorkingDatabase, AJournalThePreviousRunLeftIsRemovedFirst)
     EXPECT_FALSE(QFileInfo::exists(db::journalPath(p.working)));
     EXPECT_EQ(tavro::test::fileBytes(p.working), tavro::test::fileBytes(p.empty));
     EXPECT_EQ(tavro::test::databaseDump(p.working), tavro::test::databaseDump(p.empty));
+}
+
+// The user's folder holds Wi-Fi keys: an existing one is used only when it is the user's own
+// and no one else can change it, and it is closed to others.
+TEST(PrepareApplicationFolder, AFolderOfAnotherUserOrWritableByOthersIsRefusedAndAnOpenOneClosed)
+{
+    struct Case {
+        const char* name;
+        QFile::Permissions mode;
+        bool otherOwner;
+        const char* refusal; // "" when accepted
+    };
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const Case cases[] = {
+        {"own, 0700", owner, false, ""},
+        {"own, 0755", owner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther, false, ""},
+        {"own, group-writable", owner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup, false,
+         "The folder for your TAVRO files can be changed by other users. Remove it, or let only your own user write it, "
+         "and start TAVRO again."},
+        {"own, writable by all", owner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther, false,
+         "The folder for your TAVRO files can be changed by other users. Remove it, or let only your own user write it, "
+         "and start TAVRO again."},
+        {"another user's", owner, true,
+         "The folder for your TAVRO files belongs to another user. Remove it, or give it to your own user, and start "
+         "TAVRO again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalledLayout installed;
+        const AppPaths p = installed.paths();
+        ASSERT_TRUE(QDir().mkpath(p.appDir));
+        ASSERT_TRUE(QFile::setPermissions(p.appDir, c.mode));
+        if (c.otherOwner) {
+            if (::geteuid() != 0) {
+                std::printf("[ SKIPPED  ] %s: giving a folder to another user needs root\n", c.name);
+                continue;
+            }
+            ASSERT_EQ(::chown(QFile::encodeName(p.appDir).constData(), 65534, 65534), 0);
+        }
+        const auto err = Prepare_Application_Folder(p);
+        if (*c.refusal) {
+            ASSERT_TRUE(err.has_value());
+            EXPECT_EQ(err->file, p.appDir);
+            EXPECT_EQ(err->reason, QString::fromLatin1(c.refusal));
+            EXPECT_FALSE(QFileInfo::exists(p.list)); // nothing written into it
+        } else {
+            EXPECT_FALSE(err.has_value()) << err->message().toStdString();
+            EXPECT_EQ(QFileInfo(p.appDir).permissions() & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                      owner);
+        }
+    }
+}
+
+// A link planted in place of a file the program writes is never written through: the working
+// database's is replaced, the others are refused with a message, and what the link names stays
+// as it was. The same in both layouts.
+TEST(CheckDatabases, ALinkInPlaceOfAWrittenFileIsReplacedOrRefusedNeverWrittenThrough)
+{
+    const struct {
+        const char* name;
+        QString AppPaths::*file;
+        bool journal;
+        bool refused;
+    } cases[] = {
+        {"working database", &AppPaths::working, false, false},
+        {"working database's journal", &AppPaths::working, true, false},
+        {"list database", &AppPaths::list, false, true},
+        {"list database's journal", &AppPaths::list, true, true},
+        {"report database", &AppPaths::report, false, true},
+    };
+    for (const bool installedLayout : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (installedLayout ? ", installed" : ", one folder"));
+            AppFolder build;
+            InstalledLayout installed;
+            const AppPaths p = installedLayout ? installed.paths() : build.session().paths;
+            ASSERT_FALSE(startUp(p).has_value());
+            // Another file of the user's (a list of another job) that the link names.
+            QTemporaryDir elsewhere;
+            const QString victim = elsewhere.filePath("other-job.mdb");
+            ASSERT_TRUE(QFile::copy(p.list, victim));
+            exec(victim, "INSERT INTO Setup_Menu (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) "
+                         "VALUES (4, 42, 12, 1, 1, '7')");
+            const QByteArray before = contents(victim);
+            const QString at = c.journal ? db::journalPath(p.*c.file) : p.*c.file;
+            QFile::remove(at);
+            ASSERT_TRUE(QFile::link(victim, at));
+
+            const auto err = startUp(p);
+            EXPECT_EQ(contents(victim), before);
+            if (c.refused) {
+                ASSERT_TRUE(err.has_value());
+                EXPECT_EQ(err->file, p.*c.file);
+                EXPECT_TRUE(err->reason.contains("is a symbolic link; TAVRO does not write through a link"))
+                    << err->reason.toStdString();
+            } else {
+                EXPECT_FALSE(err.has_value()) << err->message().toStdString();
+                EXPECT_FALSE(QFileInfo(at).isSymLink());
+                EXPECT_EQ(contents(p.working), contents(p.empty));
+            }
+        }
+    }
+}
+
+// What a power cut while the lock was being made leaves never blocks a start; a lock of a live
+// run still does.
+TEST(ClaimApplicationFolder, ALockThatNamesNoLiveRunIsTakenOver)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString& lock)> make;
+    } cases[] = {
+        {"empty file", [](const QString& lock) { writeFile(lock, {}); }},
+        {"garbage", [](const QString& lock) { writeFile(lock, QByteArray("\x01\xff garbage\n\n", 12)); }},
+        {"a number and nothing else", [](const QString& lock) { writeFile(lock, "12"); }},
+        {"dangling link", [](const QString& lock) { ASSERT_TRUE(QFile::link(lock + ".gone", lock)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppFolder app;
+        const AppPaths& p = app.session().paths;
+        c.make(p.lock);
+        QLockFile next(p.lock);
+        const auto err = Claim_Application_Folder(p, next);
+        EXPECT_FALSE(err.has_value()) << err->message().toStdString();
+        EXPECT_TRUE(next.isLocked());
+        EXPECT_FALSE(QFileInfo(p.lock).isSymLink());
+
+        // The lock taken over keeps the next start out, as any live run's does.
+        QLockFile third(p.lock);
+        EXPECT_TRUE(Claim_Application_Folder(p, third).has_value());
+    }
 }

@@ -6,6 +6,7 @@
 #include "kit/ui/AddressBoxes.h"
 #include "kit/ui/DropDownCombo.h"
 #include "kit/ui/WindowKit.h"
+#include "store/Db.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -819,7 +820,10 @@ void MapEditorWindow::Add(MapKind kind)
     if (!row)
         return;
     const int c = row->Logical;
-    if (!Add_Channel(s_, kind, *row)) {
+    bool added = false;
+    if (!Stored(kind, c, [&] { added = Add_Channel(s_, kind, *row); }))
+        return;
+    if (!added) {
         s_.ui->message(QStringLiteral("Logical channel %1 is already in a channel map.").arg(c), kAppTitle, Buttons::Ok,
                        Icon::Warning);
         return;
@@ -839,7 +843,8 @@ void MapEditorWindow::Update(MapKind kind)
     const std::optional<ChannelRow> row = rowToStore(kind);
     if (!row)
         return;
-    Update_Channel(s_, kind, *row);
+    if (!Stored(kind, row->Logical, [&] { Update_Channel(s_, kind, *row); }))
+        return;
     refill(kind);
     selectRow(kind, row->Logical);
 }
@@ -852,11 +857,36 @@ void MapEditorWindow::Delete(MapKind kind)
     const int c = lstLogical_->currentRow();
     if (c < 0)
         return;
-    Delete_Channel(s_, kind, c);
+    if (!Stored(kind, c, [&] { Delete_Channel(s_, kind, c); }))
+        return;
     kind == MapKind::RF ? Clear_RFControls() : Clear_IPControls();
     refill(kind);
     selectionLive_ = true;
     guarded([this] { Select_Logical(); });
+}
+
+// Runs a store of the working map. When it fails (the database locked by another program, a
+// full disk), the lists and the channel's controls are filled again from what is stored, and
+// the message says so. Returns whether the store went through.
+bool MapEditorWindow::Stored(MapKind kind, int logical, const std::function<void()>& store)
+{
+    QString why;
+    try {
+        store();
+        return true;
+    } catch (const SQLite::Exception& e) {
+        why = db::errorText(e);
+    }
+    guarded([&] {
+        refill(kind);
+        if (side(kind).list->topLevelItemCount() > 0)
+            selectRow(kind, logical);
+        selectionLive_ = true;
+        Select_Logical();
+    });
+    s_.ui->message(QStringLiteral("The channel could not be stored (%1).\n\nThe editor shows the stored channel again.").arg(why),
+                   kAppTitle, Buttons::Ok, Icon::Warning);
+    return false;
 }
 
 void MapEditorWindow::LVW_RFEDITOR()

@@ -97,6 +97,7 @@ private:
     void Lookup_By_Name();
     void Add(MapKind kind);
     void Update(MapKind kind);
+    bool Stored(MapKind kind, int logical, const std::function<void()>& store);
     void Delete(MapKind kind);
 
     // IP number boxes

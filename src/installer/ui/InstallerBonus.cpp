@@ -557,7 +557,8 @@ void InstallerWindow::Toggle_Bonus_Marks(bool on)
 bool InstallerWindow::Store_Bonus(const std::vector<std::pair<int, int>>& keys, int value, bool checkEach)
 {
     for (const auto& [category, position] : keys) {
-        if (!Save_Category_Value(s_, category, position, value))
+        bool taken = false;
+        if (!Stored([&] { taken = Save_Category_Value(s_, category, position, value); }) || !taken)
             return false;
         if (checkEach)
             Check_CateDefault(category, position);
@@ -691,7 +692,8 @@ void InstallerWindow::connectDomainBox()
             return placeholderKeyPress(box, static_cast<QKeyEvent*>(e), kDomainPlaceholder, 33);
         case QEvent::KeyRelease:
             if (loader.Bonus_Controls_Ready && isEditKey(static_cast<QKeyEvent*>(e), 33) && !box->text().isEmpty()) {
-                if (Save_Category_Value(s_, 8, 3, 0, box->text())) {
+                bool taken = false;
+                if (Stored([&] { taken = Save_Category_Value(s_, 8, 3, 0, box->text()); }) && taken) {
                     Check_Install_Status();
                     Check_CateDefault(8, 3);
                 }
@@ -706,7 +708,8 @@ void InstallerWindow::connectDomainBox()
                                Icon::Warning);
                 bonusMessageShowing_ = false;
                 setBoxText(box, kDomainPlaceholder);
-                if (Save_Category_Value(s_, 8, 3, 0, kDomainPlaceholder)) {
+                bool taken = false;
+                if (Stored([&] { taken = Save_Category_Value(s_, 8, 3, 0, kDomainPlaceholder); }) && taken) {
                     Check_Install_Status();
                     Check_CateDefault(8, 3);
                 }

@@ -122,7 +122,8 @@ void InstallerWindow::storeCarrier(int item, int value)
 {
     if (!loader.IM_Controls_Ready)
         return;
-    Save_Item_Value(s_, item, value);
+    if (!Stored([&] { Save_Item_Value(s_, item, value); }))
+        return;
     Check_Install_Status();
 }
 
@@ -414,7 +415,8 @@ void InstallerWindow::Start_Minor_Click()
     setCaption(QStringLiteral("lblStartMinor"), minor != 0 ? QStringLiteral("Digital Minor") : QStringLiteral("Analog"));
     if (!loader.IM_Controls_Ready)
         return;
-    Save_Item_Value(s_, 104, Start_Minor_Low(minor));
+    if (!Stored([&] { Save_Item_Value(s_, 104, Start_Minor_Low(minor)); }))
+        return;
     Check_Install_Status();
     Start_Channel_Click();
     Check_Default(104);
@@ -998,8 +1000,11 @@ void InstallerWindow::Data_Channel_Click()
 
     if (!loader.IM_Controls_Ready)
         return;
-    Save_Item_Value(s_, 119, d->value);
-    Save_Category_Value(s_, 2, 1, d->rfFlag);
+    if (!Stored([&] {
+            Save_Item_Value(s_, 119, d->value);
+            Save_Category_Value(s_, 2, 1, d->rfFlag);
+        }))
+        return;
     Check_Install_Status();
     Check_Default(119);
 }

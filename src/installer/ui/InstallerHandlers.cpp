@@ -5,6 +5,7 @@
 #include "installer/WorkingProfile.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
+#include "store/Db.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -32,11 +33,41 @@ void InstallerWindow::storeItem(int item, int value)
 {
     if (!loader.IM_Controls_Ready)
         return;
-    Save_Item_Value(s_, item, value);
+    if (!Stored([&] { Save_Item_Value(s_, item, value); }))
+        return;
     Check_Install_Status();
     Check_Default(item);
     if (item == 7 || item == 8 || item == 9)
         Check_Volume_Limits();
+}
+
+// Runs a store of the working profile. When it fails (the database locked by another program,
+// a full disk), every control is filled again from what is stored, so that none shows a value
+// the profile does not hold (">>" would write the stored one), and the message says so.
+// Returns whether the store went through.
+bool InstallerWindow::Stored(const std::function<void()>& store)
+{
+    QString why;
+    try {
+        store();
+        return true;
+    } catch (const SQLite::Exception& e) {
+        why = db::errorText(e);
+    }
+    QString shown = QStringLiteral("The window shows the stored value again.");
+    try {
+        Load_IMControl_Value();
+        Load_BonusControl_Value();
+        WiFi_Zone_Clicked();
+        List_WiFi_Zones();
+    } catch (const SQLite::Exception& e) {
+        shown = QStringLiteral("The stored values cannot be read either (%1); leave the Installer Menu and come back to it "
+                               "once the database is free.")
+                    .arg(db::errorText(e));
+    }
+    s_.ui->message(QStringLiteral("The change could not be stored (%1).\n\n%2").arg(why, shown), kAppTitle, Buttons::Ok,
+                   Icon::Warning);
+    return false;
 }
 
 void InstallerWindow::showDisplayedVolume(const QString& slider, int position)

@@ -161,7 +161,9 @@ void InstallerWindow::Save_WiFi_Zone()
     // last complete state.
     if (code > 0 && row.Key.isEmpty())
         return;
-    const QString problem = Store_WiFi_Zone(s_, row);
+    QString problem;
+    if (!Stored([&] { problem = Store_WiFi_Zone(s_, row); }))
+        return;
     if (!problem.isEmpty()) {
         s_.ui->message(problem, kInvalidEntry, Buttons::Ok, Icon::Warning);
         return;
@@ -412,8 +414,8 @@ void InstallerWindow::connectWiFi()
             return false;
         // Only a zone that has a row is deleted; the empty entry or a new zone deletes nothing.
         const int z = zone->currentText().toInt();
-        if (z >= 1)
-            Delete_WiFi_Zone(s_, z);
+        if (z >= 1 && !Stored([&] { Delete_WiFi_Zone(s_, z); }))
+            return false;
         Reset_WiFi_Controls();
         zone->setFocus(Qt::OtherFocusReason);
         List_WiFi_Zones();

@@ -212,6 +212,7 @@ private:
     void connectHandlers();
     void connectItem(const im::MenuItem& item);
     void storeItem(int item, int value);
+    bool Stored(const std::function<void()>& store);
     void showDisplayedVolume(const QString& slider, int position);
 
     // Coupled items (InstallerCoupled.cpp).

@@ -2,6 +2,7 @@
 
 #include "kit/ui/WindowKit.h"
 #include "shell/FileFolders.h"
+#include "shell/FileWrite.h"
 #include "shell/Session.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,18 +38,6 @@ QFont fixedFont(qreal points)
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPointSizeF(points);
     return f;
-}
-
-// Why `path` cannot take the PDF, or nothing. Only a regular file is replaced: a folder, a
-// device or a pipe is left alone.
-QString refusedTarget(const QString& path)
-{
-    const QFileInfo existing(path);
-    if (existing.isDir())
-        return QStringLiteral("it is a folder");
-    if (existing.exists() && !existing.isFile())
-        return QStringLiteral("it is not a regular file (it is a device, a pipe or a socket)");
-    return {};
 }
 
 } // namespace
@@ -191,16 +179,8 @@ void TextViewDialog::Save_PDF_Clicked()
                            Buttons::YesNo, Icon::None) == Answer::Yes)
             break;
     }
-    QString why = refusedTarget(path);
-    if (why.isEmpty()) {
-        const QByteArray bytes = Text_PDF(windowTitle(), text_);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            why = file.errorString();
-    }
-    if (!why.isEmpty())
-        s_.ui->message(QStringLiteral("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(path), why), caption,
-                       Buttons::Ok, Icon::Warning);
+    if (const QString why = Write_Whole_File(Text_PDF(windowTitle(), text_), path, Kept_Folder(s_.paths)); !why.isEmpty())
+        s_.ui->message(why, caption, Buttons::Ok, Icon::Warning);
 }
 
 } // namespace tavro

@@ -5,6 +5,7 @@
 #include "configlist/ui/FileManagerWindow.h"
 #include "installer/ProjectFile.h"
 #include "installer/ui/InstallerWindow.h"
+#include "shell/FileWrite.h"
 #include "shell/StartUp.h"
 #include "shell/ui/SplashWindow.h"
 #include "configlist/ConfigList.h"
@@ -95,6 +96,8 @@ bool Shell::Start_Up(const QStringList& arguments)
         preparing = &s_.paths.working;
         Offer_Last_Run();
         preparing = &s_.paths.appDir;
+        // A TLX file whose save was cut short by the end of a run gets its old content back.
+        Offer_Kept_Copies(s_);
 
         Show_File_Manager(nullptr);
 
