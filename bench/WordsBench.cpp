@@ -196,6 +196,22 @@ std::vector<ItemWords> wordsOf(Session& s, const QString& path, benchmark::State
     return TLX_File_Words(s);
 }
 
+// list FILE: read, check, the contents with their texts; what show and diff are measured against.
+void BM_List(benchmark::State& state)
+{
+    WordsFiles& f = files(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (Open_TLX_File(f.session(), f.a()).status != TlxOpen::Listed)
+            state.SkipWithError("the file was not accepted");
+        QString text;
+        for (const ContentsItem& item : TLX_File_Contents(f.session()))
+            text += item.key + QLatin1Char('\t') + item.text + QLatin1Char('\n');
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetLabel(name(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_List)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 // show FILE: read, check, words, text.
 void BM_Show(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include "format/Text.h"
 #include "installer/ItemRules.h"
 #include "installer/ProfileText.h"
+#include "installer/TemplateTables.h"
 #include "shell/Reference.h"
 #include "store/Db.h"
 
@@ -18,17 +19,11 @@ namespace {
 // list row or a packet, which carry only what a TV reads.
 enum class Form { Working, Packet };
 
-struct ItemTemplate {
-    int menuNum = 0;
-    bool active = false;
-    std::optional<int> def;
-};
-
-struct BonusTemplateRow {
+struct CountedRow {
     std::optional<int> def;
     bool active = false;
 };
-using CategoryTemplate = std::map<int, BonusTemplateRow>; // by CateNum
+using CategoryTemplate = std::map<int, CountedRow>; // by CateNum
 
 struct CategoryValues {
     int category = 0;
@@ -44,11 +39,11 @@ struct Marks {
 
 // Active template items with a value whose compared value differs from their default, under
 // the item couplings.
-int countItems(const std::vector<ItemTemplate>& tmpl, const ItemValues& values, Marks& marks)
+int countItems(const ItemTemplate& tmpl, const ItemValues& values, Marks& marks)
 {
     ItemCouplings couplings;
     int count = 0;
-    for (const ItemTemplate& t : tmpl) {
+    for (const ItemTemplateRow& t : tmpl) {
         if (!t.active)
             continue;
         const std::optional<int> v = Item_Value(values, t.menuNum);
@@ -75,18 +70,18 @@ int countCategory(const CategoryTemplate& rows, const CategoryValues& in, const 
     if (!working && (c == 4 || c > 8))
         return 0;
 
-    const auto active = [&](int k) -> const BonusTemplateRow* {
+    const auto active = [&](int k) -> const CountedRow* {
         const auto r = rows.find(k);
         return r != rows.end() && r->second.active ? &r->second : nullptr;
     };
-    const auto takes = [&](int k) -> const BonusTemplateRow* { return in.values.count(k) ? active(k) : nullptr; };
+    const auto takes = [&](int k) -> const CountedRow* { return in.values.count(k) ? active(k) : nullptr; };
     const auto differs = [&](int k) {
-        const BonusTemplateRow* r = takes(k);
+        const CountedRow* r = takes(k);
         return r && r->def && in.values.at(k) != *r->def;
     };
     // A 16-bit number in two values, compared with the default of its low byte.
     const auto pairDiffers = [&](int high, int low) {
-        const BonusTemplateRow* lo = takes(low);
+        const CountedRow* lo = takes(low);
         return takes(high) && lo && lo->def && in.values.at(high) * 256 + in.values.at(low) != *lo->def;
     };
     const auto eachDiffering = [&](auto skip) {
@@ -130,35 +125,12 @@ bool truthy(const SQLite::Column& c)
     return !c.isNull() && c.getInt() != 0;
 }
 
-std::vector<ItemTemplate> readItemTemplate(SQLite::Database& ref, const QString& name)
-{
-    std::vector<ItemTemplate> out;
-    const auto table = name.isEmpty() ? std::nullopt : db::findTable(ref, name);
-    if (!table)
-        return out;
-    SQLite::Statement q(ref, "SELECT MenuNum, Iactive, InsDefault FROM " + db::quoteIdent(*table) + " ORDER BY MenuNum, rowid");
-    while (q.executeStep()) {
-        if (q.getColumn(0).isNull())
-            continue;
-        out.push_back({q.getColumn(0).getInt(), truthy(q.getColumn(1)), db::optInt(q.getColumn(2))});
-    }
-    return out;
-}
-
-std::map<int, CategoryTemplate> readBonusTemplate(SQLite::Database& ref, const QString& name)
+// The bonus template's rows by category and position; of equal keys the first counts.
+std::map<int, CategoryTemplate> byCategory(const BonusTemplate& rows)
 {
     std::map<int, CategoryTemplate> out;
-    const auto table = name.isEmpty() ? std::nullopt : db::findTable(ref, name);
-    if (!table)
-        return out;
-    SQLite::Statement q(ref, "SELECT CategoryID, CateNum, CateDefault, CateActive FROM " +
-                                 db::quoteIdent(*table) + " ORDER BY CategoryID, CateNum, rowid");
-    while (q.executeStep()) {
-        if (q.getColumn(0).isNull() || q.getColumn(1).isNull())
-            continue;
-        out[q.getColumn(0).getInt()].emplace(q.getColumn(1).getInt(),
-                                             BonusTemplateRow{db::optInt(q.getColumn(2)), truthy(q.getColumn(3))});
-    }
+    for (const BonusTemplateRow& r : rows)
+        out[r.category].emplace(r.cateNum, CountedRow{r.def, r.active});
     return out;
 }
 
@@ -170,10 +142,10 @@ ModifiedCount countAgainstTemplates(const Session& s, const ModelTemplates& t, I
     ModifiedCount out;
     Marks marks;
 
-    const std::vector<ItemTemplate> itemTemplate = Remember_Reference<std::vector<ItemTemplate>>(
-        s, "items " + db::utf8(t.imTemplate), [&](SQLite::Database& ref) { return readItemTemplate(ref, t.imTemplate); });
+    const std::shared_ptr<const ItemTemplate> held = Item_Template(s, t.imTemplate);
+    const ItemTemplate& itemTemplate = *held;
     if (packetItem27 && Item_Value(items, 27) == 254) {
-        for (const ItemTemplate& it : itemTemplate) {
+        for (const ItemTemplateRow& it : itemTemplate) {
             if (it.menuNum == 27 && it.active) {
                 items[27] = 2;
                 out.item27Was254 = true;
@@ -184,8 +156,7 @@ ModifiedCount countAgainstTemplates(const Session& s, const ModelTemplates& t, I
 
     if (!bonus)
         return out;
-    const std::map<int, CategoryTemplate> bonusTemplate = Remember_Reference<std::map<int, CategoryTemplate>>(
-        s, "bonus " + db::utf8(t.bonusTemplate), [&](SQLite::Database& ref) { return readBonusTemplate(ref, t.bonusTemplate); });
+    const std::map<int, CategoryTemplate> bonusTemplate = byCategory(*Bonus_Template(s, t.bonusTemplate));
     if (!bonusTemplate.empty()) {
         for (const BonusRecord& rec : bonus->records) {
             const auto cat = rec.marker ? bonusTemplate.end() : bonusTemplate.find(rec.category);
@@ -216,7 +187,7 @@ ModifiedCount Count_Modified_Working(const Session& s)
     Marks marks;
     ModifiedCount out;
 
-    std::vector<ItemTemplate> items;
+    ItemTemplate items;
     ItemValues values;
     {
         SQLite::Statement q(work, "SELECT MenuNum, Iactive, InsDefault, InsVal FROM Install ORDER BY MenuNum");
@@ -224,7 +195,7 @@ ModifiedCount Count_Modified_Working(const Session& s)
             if (q.getColumn(0).isNull())
                 continue;
             const int n = q.getColumn(0).getInt();
-            items.push_back({n, truthy(q.getColumn(1)), db::optInt(q.getColumn(2))});
+            items.push_back({n, db::optInt(q.getColumn(2)), truthy(q.getColumn(1)), {}, {}, {}});
             if (n >= 0 && n <= 255) { // profile bytes; other numbers are no items
                 if (n >= static_cast<int>(values.size()))
                     values.resize(n + 1);
@@ -263,7 +234,7 @@ ModifiedCount Count_Modified_Working(const Session& s)
             cat.category = c;
             valid = truthy(q.getColumn(4));
         }
-        rows.emplace(k, BonusTemplateRow{db::optInt(q.getColumn(2)), truthy(q.getColumn(3))});
+        rows.emplace(k, CountedRow{db::optInt(q.getColumn(2)), truthy(q.getColumn(3))});
         if (const auto v = db::optInt(q.getColumn(5)))
             cat.values[k] = *v;
         if (c == 8 && k == 3)

@@ -8,6 +8,7 @@
 #include "format/WiFiEntries.h"
 #include "installer/ChassisTemplates.h"
 #include "installer/ProfileText.h"
+#include "installer/TemplateTables.h"
 #include "installer/WorkingProfile.h"
 #include "installer/WorkingStore.h"
 #include "store/Db.h"
@@ -373,13 +374,10 @@ void applyBonus(Session& s, const ListItemId& item, const std::optional<BonusRec
 
     // Categories the chassis' bonus template has (row CateNum 1).
     std::set<int> known;
-    const QString tmpl = Reference_Table(s, p.BonusTemplate);
-    if (!tmpl.isEmpty()) {
-        SQLite::Database ref = db::openRead(s.paths.reference);
-        SQLite::Statement q(ref, "SELECT CategoryID FROM " + db::quoteIdent(tmpl) + " WHERE CateNum = 1");
-        while (q.executeStep())
-            known.insert(q.getColumn(0).getInt());
-    }
+    const std::shared_ptr<const BonusTemplate> tmpl = Bonus_Template(s, p.BonusTemplate);
+    for (const BonusTemplateRow& r : *tmpl)
+        if (r.cateNum == 1)
+            known.insert(r.category);
 
     bool stored = false;
     SQLite::Database work = db::openWrite(s.paths.working);

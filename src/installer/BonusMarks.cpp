@@ -2,6 +2,7 @@
 
 #include "installer/ChassisTemplates.h"
 #include "installer/ProfileText.h"
+#include "installer/TemplateTables.h"
 #include "store/Db.h"
 
 namespace tavro {
@@ -51,14 +52,9 @@ int Apps_Changed(const std::vector<BonusRow>& rows)
 std::vector<std::pair<int, int>> Bonus_Template_Keys(Session& s)
 {
     std::vector<std::pair<int, int>> keys;
-    const QString table = Reference_Table(s, s.profile.BonusTemplate);
-    if (table.isEmpty())
-        return keys;
-    SQLite::Database ref = db::openRead(s.paths.reference);
-    SQLite::Statement q(ref, "SELECT CategoryID, CateNum FROM " + db::quoteIdent(table) +
-                                 " WHERE CategoryID IS NOT NULL AND CateNum IS NOT NULL ORDER BY CategoryID, CateNum, rowid");
-    while (q.executeStep())
-        keys.emplace_back(q.getColumn(0).getInt(), q.getColumn(1).getInt());
+    const std::shared_ptr<const BonusTemplate> rows = Bonus_Template(s, s.profile.BonusTemplate);
+    for (const BonusTemplateRow& r : *rows)
+        keys.emplace_back(r.category, r.cateNum);
     return keys;
 }
 

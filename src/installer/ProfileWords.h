@@ -1,10 +1,11 @@
 #pragma once
 // A profile in words: for every menu item a chassis has and every bonus frame, the text the
 // Installer Menu window shows for the stored value, and whether the window marks it as
-// differing from the chassis default. The command-line tool and the File Manager describe
-// TLX profile packets with it; the window's loader takes its texts (chassis captions, entries
-// left after a chassis' removals, the words of #4, #119 and #121) from the functions below,
-// so that the window and the words cannot tell a value differently.
+// differing from the chassis default; the lines print the profile's view (ProfileView.h).
+// The command-line tool and the File Manager describe TLX profile packets with it; the
+// window's loader takes its texts (chassis captions, entries left after a chassis' removals,
+// the words of #4, #119 and #121) from the functions below, so that the window and the words
+// cannot tell a value differently.
 //
 // Line format, `<label>: <meaning>` and " *" when the value differs:
 //   option group      the caption of the option switched on ("TV always ON"); a member under a

@@ -1,6 +1,10 @@
 // Chassis lookups against a fresh copy of the delivered reference database.
 #include "installer/ChassisTemplates.h"
+#include "installer/TemplateTables.h"
+#include "shell/Reference.h"
 #include "support/TestSupport.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -163,4 +167,40 @@ TEST(GetModelTemplates, PreTLXModelWarnsEveryTime)
     // The silent lookup shows nothing.
     EXPECT_TRUE(Find_Model_Templates(s, 12, 1).preTLX);
     EXPECT_EQ(app.prompter().shown.size(), 2u);
+}
+
+// Every reader of a template table (the count, the words, the bonus keys) shares one read per
+// operation: inside a reference scope a table is read at its first use only, so a change to
+// it shows at the next operation.
+TEST(TemplateTables, ReadOncePerReferenceScope)
+{
+    AppFolder app;
+    Session& s = app.session();
+    const ModelTemplates m = Find_Chassis_Templates(s, 42, 7);
+    const auto item4Default = [](const ItemTemplate& rows) {
+        for (const ItemTemplateRow& r : rows)
+            if (r.menuNum == 4)
+                return r.def;
+        return std::optional<int>();
+    };
+    {
+        ReferenceScope scope(s);
+        const TemplateTables first = Template_Tables(s, m);
+        ASSERT_FALSE(first.items->empty());
+        ASSERT_FALSE(first.bonus->empty());
+        exec(s.paths.reference, "UPDATE IMS_C042 SET InsDefault = 77 WHERE MenuNum = 4");
+        const TemplateTables again = Template_Tables(s, m);
+        EXPECT_EQ(again.items.get(), first.items.get());
+        EXPECT_EQ(again.bonus.get(), first.bonus.get());
+        EXPECT_NE(item4Default(*again.items), 77);
+    }
+    EXPECT_EQ(item4Default(*Template_Tables(s, m).items), 77);
+
+    // Rows come in key order; a template that names no table gives none.
+    const std::shared_ptr<const BonusTemplate> bonus = Template_Tables(s, m).bonus;
+    EXPECT_TRUE(std::is_sorted(bonus->begin(), bonus->end(), [](const BonusTemplateRow& a, const BonusTemplateRow& b) {
+        return std::pair(a.category, a.cateNum) < std::pair(b.category, b.cateNum);
+    }));
+    EXPECT_TRUE(Item_Template(s, QStringLiteral("NoSuchTable"))->empty());
+    EXPECT_TRUE(Bonus_Template(s, QString())->empty());
 }
