@@ -82,11 +82,11 @@ QString textRoundTrip(const char* form, QByteArrayView bytes, const QString& tex
 // The channel entries of a map packet, decoded, encoded and decoded again.
 QString entriesRoundTrip(const tlx::Frame& f, EntryMemo* memo)
 {
-    const bool ip = f.type != tlx::kRFMap;
-    const bool withSource = f.type == tlx::kIPMapSrc;
-    const int size = !ip ? tlx::kRFEntryBytes : withSource ? tlx::kIPSrcEntryBytes : tlx::kIPEntryBytes;
-    for (qsizetype at = 0; at + size <= f.data.size(); at += size) {
-        const QByteArrayView e = f.data.sliced(at, size);
+    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+    const bool ip = kind.listTable == tlx::ListTable::IP_Channel_Map;
+    const bool withSource = kind.entryBytes == tlx::kIPSrcEntryBytes;
+    for (const tlx::MapEntry& m : tlx::Map_Entries(f.type, f.data)) {
+        const QByteArrayView e = m.bytes;
         QByteArray key;
         if (memo) {
             key = char(f.type) + e.toByteArray();
@@ -94,7 +94,7 @@ QString entriesRoundTrip(const tlx::Frame& f, EntryMemo* memo)
                 continue;
         }
         const auto decode = [&](QByteArrayView b) { return ip ? tlx::Decode_IP_Entry(b, withSource) : tlx::Decode_RF_Entry(b); };
-        const ChannelRow row = decode(e);
+        const ChannelRow row = m.row;
         Display_Text(row.label);
         Decode_Zones(row.RestrictZones);
         Decode_Attrib(row.Attrib);
@@ -125,13 +125,11 @@ QString entriesRoundTrip(const tlx::Frame& f, EntryMemo* memo)
 // One complete packet through the decoders and text forms of its type.
 QString packetRoundTrip(const tlx::Frame& f, EntryMemo* memo)
 {
-    switch (f.type) {
-    case tlx::kRFMap:
-    case tlx::kIPMap:
-    case tlx::kIPMapSrc:
+    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+    switch (kind.known ? kind.payload : tlx::Payload::Marker) {
+    case tlx::Payload::ChannelEntries:
         return entriesRoundTrip(f, memo);
-    case tlx::kBonus:
-    case tlx::kBonusZoned: {
+    case tlx::Payload::CategoryRecords: {
         tlx::Bad_Category(f.payload);
         tlx::Category_Records(f.payload, tlx::CategoryZero::Marker);
         tlx::Category_Records(tlx::Drop_Category(f.payload, 6));
@@ -141,15 +139,17 @@ QString packetRoundTrip(const tlx::Frame& f, EntryMemo* memo)
         return textRoundTrip("bonus records", f.payload, text, tlx::Encode_Bonus_Records,
                              [](const QByteArray& b) { return tlx::Bonus_Records_Text(b); });
     }
-    case tlx::kWiFi: {
+    case tlx::Payload::WiFiEntries: {
         const QString text = tlx::WiFi_Entries_Text(f.payload);
         const WiFiEntries parsed = Parse_WiFi_Data(text);
         WiFi_Data_Text(parsed.entries);
         return textRoundTrip("Wi-Fi entries", f.payload, text, tlx::Encode_WiFi_Entries,
                              [](const QByteArray& b) { return tlx::WiFi_Entries_Text(b); });
     }
-    default: {
-        // Profiles, setup entries and packets of unknown types: numbers, one a byte.
+    case tlx::Payload::Marker:
+    case tlx::Payload::ProfileBytes:
+    case tlx::Payload::SetupBytes: {
+        // Profiles, setup entries, the marker and packets of unknown types: numbers, one a byte.
         const QString text = tlx::Bytes_Text(f.payload);
         Parse_Profile_Data(text);
         const QByteArray again = tlx::Text_Bytes(text);
@@ -158,6 +158,7 @@ QString packetRoundTrip(const tlx::Frame& f, EntryMemo* memo)
         return {};
     }
     }
+    return {};
 }
 
 // The open file's contents in words (keys shown): an item is its heading and one line per

@@ -3,6 +3,7 @@
 #include "channelmap/MapCsv.h"
 #include "channelmap/MapEditing.h"
 #include "configlist/ProjectToList.h"
+#include "format/Packets.h"
 #include "format/Text.h"
 #include "installer/ProjectReader.h"
 #include "shell/FileWrite.h"
@@ -231,30 +232,30 @@ QString databaseProblem(const QString& path, std::initializer_list<const char*> 
     return {};
 }
 
-QString referenceProblem(const Session& s)
+QString referenceProblem(const AppPaths& paths)
 {
-    return databaseProblem(s.paths.reference, {"Chassis_List", "Logo"});
+    return databaseProblem(paths.reference, {"Chassis_List", "Logo"});
 }
 
 // The words of a profile also read the blank rows of the empty database.
-QString wordsProblem(const Session& s)
+QString wordsProblem(const AppPaths& paths)
 {
-    const QString why = referenceProblem(s);
-    return why.isEmpty() ? databaseProblem(s.paths.empty, {"Install", "Bonus"}) : why;
+    const QString why = referenceProblem(paths);
+    return why.isEmpty() ? databaseProblem(paths.empty, {"Install", "Bonus"}) : why;
 }
 
-QString listProblem(const Session& s)
+QString listProblem(const AppPaths& paths)
 {
-    return databaseProblem(s.paths.list,
-                           {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"});
+    return databaseProblem(paths.list, tlx::kListTableNames);
 }
 
 // The configuration list or the Setup Menu List has an item.
-bool listHasItems(const Session& s)
+bool listHasItems(const AppPaths& paths)
 {
-    SQLite::Database db = db::openRead(s.paths.list);
-    for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Setup_Menu"}) {
-        if (db::rowCount(db, QString::fromLatin1(t)) > 0)
+    SQLite::Database db = db::openRead(paths.list);
+    using tlx::ListTable;
+    for (const ListTable t : {ListTable::RF_Channel_Map, ListTable::IP_Channel_Map, ListTable::Installer_Menu, ListTable::Setup_Menu}) {
+        if (db::rowCount(db, QString::fromLatin1(tlx::List_Table_Name(t))) > 0)
             return true;
     }
     return false;
@@ -365,7 +366,7 @@ private:
 
     int list()
     {
-        if (const QString why = referenceProblem(session_); !why.isEmpty())
+        if (const QString why = referenceProblem(session_.paths); !why.isEmpty())
             return usage(why);
         if (const int status = open(c_.operands[0]))
             return status;
@@ -379,13 +380,13 @@ private:
         session_.paths.list = QFileInfo(c_.operands[0]).absoluteFilePath();
         if (const int status = claimFolder(session_.paths.list))
             return status;
-        if (const QString why = listProblem(session_); !why.isEmpty())
+        if (const QString why = listProblem(session_.paths); !why.isEmpty())
             return usage(why);
         // A list that a cut-off write left with a journal is read as last committed, from a
         // private copy: building never writes the list.
         const db::RecoveredCopy committed(session_.paths.list);
         session_.paths.list = committed.path();
-        session_.list.List_Has_Items = listHasItems(session_);
+        session_.list.List_Has_Items = listHasItems(session_.paths);
         const TlxBuild b = Build_TLX_Image(session_);
         if (!b.ok())
             return fail(kExitFailed, b.error);
@@ -399,7 +400,7 @@ private:
         session_.paths.list = QFileInfo(c_.operands[1]).absoluteFilePath();
         if (const int status = claimFolder(session_.paths.list))
             return status;
-        for (const QString& why : {referenceProblem(session_), listProblem(session_)}) {
+        for (const QString& why : {referenceProblem(session_.paths), listProblem(session_.paths)}) {
             if (!why.isEmpty())
                 return usage(why);
         }
@@ -428,7 +429,7 @@ private:
 
     int show()
     {
-        if (const QString why = wordsProblem(session_); !why.isEmpty())
+        if (const QString why = wordsProblem(session_.paths); !why.isEmpty())
             return usage(why);
         if (const int status = open(c_.operands[0]))
             return status;
@@ -437,7 +438,7 @@ private:
 
     int diff()
     {
-        if (const QString why = wordsProblem(session_); !why.isEmpty())
+        if (const QString why = wordsProblem(session_.paths); !why.isEmpty())
             return usage(why);
         std::vector<ItemWords> words[2];
         for (int side = 0; side < 2; ++side) {
@@ -491,12 +492,10 @@ private:
 
     int showRml()
     {
-        if (const QString why = wordsProblem(session_); !why.isEmpty())
+        if (const QString why = wordsProblem(session_.paths); !why.isEmpty())
             return usage(why);
         // The delivered list gives the empty list's tables.
-        if (const QString why = databaseProblem(session_.paths.listTemplate, {"RF_Channel_Map", "IP_Channel_Map",
-                                                                               "Installer_Menu", "Bonus_Menu", "Setup_Menu",
-                                                                               "WiFi_Zones"});
+        if (const QString why = databaseProblem(session_.paths.listTemplate, tlx::kListTableNames);
             !why.isEmpty())
             return usage(why);
         // Into an empty list of its own, then written and read back as a TLX file, so that the
@@ -510,7 +509,7 @@ private:
             SQLite::Database from = db::openRead(session_.paths.listTemplate);
             SQLite::Database list(db::utf8(s.paths.list), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             SQLite::Backup(list, from).executeStep();
-            for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"})
+            for (const char* t : tlx::kListTableNames)
                 list.exec(std::string("DELETE FROM ") + t);
         }
         const ProjectToListResult r = Project_File_To_List(s, c_.operands[0], 0);
@@ -536,7 +535,7 @@ private:
         session_.paths.list = QFileInfo(c_.operands[1]).absoluteFilePath();
         if (const int status = claimFolder(session_.paths.list))
             return status;
-        for (const QString& why : {referenceProblem(session_), listProblem(session_),
+        for (const QString& why : {referenceProblem(session_.paths), listProblem(session_.paths),
                                    databaseProblem(session_.paths.empty, {"Install", "Bonus", "RF_Channel_Map"})}) {
             if (!why.isEmpty())
                 return usage(why);
@@ -555,7 +554,7 @@ private:
 
     int exportCsv()
     {
-        if (const QString why = referenceProblem(session_); !why.isEmpty())
+        if (const QString why = referenceProblem(session_.paths); !why.isEmpty())
             return usage(why);
         if (const int status = open(c_.operands[0]))
             return status;
@@ -584,7 +583,7 @@ private:
         session_.paths.list = QFileInfo(c_.operands[0]).absoluteFilePath();
         if (const int status = claimFolder(session_.paths.list))
             return status;
-        for (const QString& why : {referenceProblem(session_), listProblem(session_)}) {
+        for (const QString& why : {referenceProblem(session_.paths), listProblem(session_.paths)}) {
             if (!why.isEmpty())
                 return usage(why);
         }

@@ -13,8 +13,9 @@ namespace tavro {
 
 QString List_Key(int type, int chassis, int version, int zone)
 {
-    if (type == tlx::kRFMap || type == tlx::kIPMapSrc)
-        return QStringLiteral("%1 0 255").arg(type);
+    const tlx::PacketKind kind = tlx::Packet_Kind(type);
+    if (kind.known && !kind.chassis)
+        return QStringLiteral("%1 0 255").arg(type); // a map, or the Zero Mapped Channels marker
     return QStringLiteral("%1 %2 %3 %4").arg(type).arg(chassis).arg(version).arg(zone);
 }
 
@@ -46,22 +47,10 @@ std::optional<ListItemId> Parse_List_Key(const QString& key)
 
 QString List_Table_Of_Type(int type)
 {
-    switch (type) {
-    case tlx::kIMProfile:
-    case tlx::kIMZoned6:
-    case tlx::kIMZoned11:
-        return QStringLiteral("Installer_Menu");
-    case tlx::kBonus:
-    case tlx::kBonusZoned:
-        return QStringLiteral("Bonus_Menu");
-    case tlx::kSetup:
-    case tlx::kSetupZoned:
-        return QStringLiteral("Setup_Menu");
-    case tlx::kWiFi:
-        return QStringLiteral("WiFi_Zones");
-    default:
+    const tlx::PacketKind kind = tlx::Packet_Kind(type);
+    if (!kind.known || !kind.listTable || !tlx::Is_Packet_Table(*kind.listTable))
         return {};
-    }
+    return QString::fromLatin1(tlx::List_Table_Name(*kind.listTable));
 }
 
 namespace listdb {
@@ -97,12 +86,17 @@ std::vector<ListItemView> Config_List_Items(Session& s)
     std::vector<Profile> profiles;
     {
         SQLite::Database list = db::openRead(s.paths.list);
-        const int rf = db::rowCount(list, QStringLiteral("RF_Channel_Map"));
-        const int ip = db::rowCount(list, QStringLiteral("IP_Channel_Map"));
+        const int rf = db::rowCount(list, QString::fromLatin1(tlx::List_Table_Name(tlx::ListTable::RF_Channel_Map)));
+        const int ip = db::rowCount(list, QString::fromLatin1(tlx::List_Table_Name(tlx::ListTable::IP_Channel_Map)));
+        const auto mapItem = [&](int type, int rows) {
+            items.push_back({List_Key(type, 0, 255, 0),
+                             QStringLiteral("%1 %2").arg(rows).arg(QLatin1String(tlx::Packet_Kind(type).itemText)),
+                             {type, 0, 255, 0, false}});
+        };
         if (rf > 0)
-            items.push_back({kRFMapKey, QStringLiteral("%1 Mapped RF Channels").arg(rf), {tlx::kRFMap, 0, 255, 0, false}});
+            mapItem(tlx::kRFMap, rf);
         if (ip > 0)
-            items.push_back({kIPMapKey, QStringLiteral("%1 Mapped IP Channels").arg(ip), {tlx::kIPMapSrc, 0, 255, 0, false}});
+            mapItem(tlx::kIPMapSrc, ip);
         SQLite::Statement q(list, "SELECT PacketType, ChassisID, PTCNVRAMver, Zone FROM Installer_Menu "
                                   "ORDER BY ChassisID, PTCNVRAMver, Zone");
         while (q.executeStep())
@@ -164,14 +158,17 @@ std::vector<int> Free_Zones(Session& s, const QString& table, const ListItemId& 
 
 bool Change_List_Zone(Session& s, const ListItemId& item, int zone)
 {
-    const bool setup = item.type == tlx::kSetupZoned;
-    if (!setup && item.type != tlx::kIMZoned6 && item.type != tlx::kIMZoned11)
-        return false; // maps and zone-less items have no zone to change
+    const tlx::PacketKind kind = tlx::Packet_Kind(item.type);
+    const bool setup = kind.item == tlx::ContentsKind::Setup;
+    if (!kind.known || !kind.zone || (!setup && kind.item != tlx::ContentsKind::Profile))
+        return false; // maps, zone-less items and the packets that go with a profile have no zone to change
     if (zone < 0 || zone > 8 || zone == item.zone)
         return false;
-    const QStringList tables = setup ? QStringList{QStringLiteral("Setup_Menu")}
-                                     : QStringList{QStringLiteral("Installer_Menu"), QStringLiteral("Bonus_Menu"),
-                                                   QStringLiteral("WiFi_Zones")};
+    using tlx::ListTable;
+    QStringList tables;
+    for (const ListTable t : setup ? std::vector<ListTable>{ListTable::Setup_Menu}
+                                   : std::vector<ListTable>{ListTable::Installer_Menu, ListTable::Bonus_Menu, ListTable::WiFi_Zones})
+        tables << QString::fromLatin1(tlx::List_Table_Name(t));
     SQLite::Database list = db::openWrite(s.paths.list);
     SQLite::Transaction tr(list);
     for (const QString& t : tables) {
@@ -214,7 +211,7 @@ void Clear_List_Table(Session& s, const QString& table)
 
 void Clear_List_Database(Session& s)
 {
-    for (const char* t : {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu", "Bonus_Menu", "Setup_Menu", "WiFi_Zones"})
+    for (const char* t : tlx::kListTableNames)
         Clear_List_Table(s, QString::fromLatin1(t));
     s.list.List_Has_Items = false;
     s.list.List_Saved = true;

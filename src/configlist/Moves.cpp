@@ -32,9 +32,9 @@ struct MapKind {
     bool StoreState::*present;
 };
 
-const MapKind kRF{"RF_Channel_Map", "Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones",
+const MapKind kRF{tlx::List_Table_Name(tlx::ListTable::RF_Channel_Map), "Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones",
                   kRFMapKey, &StoreState::RF_Count, &StoreState::RF_Present};
-const MapKind kIP{"IP_Channel_Map",
+const MapKind kIP{tlx::List_Table_Name(tlx::ListTable::IP_Channel_Map),
                   "Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, label, logo_num, logo_text, Attrib, RestrictZones, Src_Addr",
                   kIPMapKey, &StoreState::IP_Count, &StoreState::IP_Present};
 
@@ -60,10 +60,10 @@ MoveResult mapToList(Session& s, const MapKind& kind)
 }
 
 // Whether the list's map of `kind` has the working map's rows, every field alike.
-bool mapInList(const Session& s, const MapKind& kind)
+bool mapInList(const AppPaths& paths, const MapKind& kind)
 {
-    SQLite::Database work = db::openRead(s.paths.working);
-    db::Attach list(work, s.paths.list, "lst");
+    SQLite::Database work = db::openRead(paths.working);
+    db::Attach list(work, paths.list, "lst");
     const std::string fields = kind.fields;
     const auto count = [&](const std::string& sql) {
         SQLite::Statement q(work, sql);
@@ -107,13 +107,13 @@ MoveResult failed(Session& s, const QString& error, const QString& title = kAppT
     return {false, error, {}};
 }
 
-ListItemId workingKey(const Session& s, int type)
+ListItemId workingKey(const ProfileState& profile, int type)
 {
     ListItemId id;
     id.type = type;
-    id.chassis = s.profile.ChassisID;
-    id.version = s.profile.PTCNVRAMver;
-    id.zone = s.profile.Zone;
+    id.chassis = profile.ChassisID;
+    id.version = profile.PTCNVRAMver;
+    id.zone = profile.Zone;
     id.hasZone = true;
     return id;
 }
@@ -145,8 +145,8 @@ QString byteProblem(int value, const QString& what, int low = 0)
 std::optional<PacketRow> buildInstallRow(const Session& s, QString& error)
 {
     PacketRow row;
-    row.table = "Installer_Menu";
-    row.id = workingKey(s, s.profile.IMPacketType);
+    row.table = tlx::List_Table_Name(tlx::ListTable::Installer_Menu);
+    row.id = workingKey(s.profile, s.profile.IMPacketType);
     row.length = tlx::Data_Length(row.id.type, tlx::kProfileBytes);
     QByteArray bytes;
     error = byteProblem(s.profile.MenuItemZero, QStringLiteral("Installer Menu item 0"));
@@ -180,8 +180,8 @@ const QString kServerNameMissing =
 std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
 {
     PacketRow row;
-    row.table = "Bonus_Menu";
-    row.id = workingKey(s, tlx::Bonus_Packet_Type(s.profile.IMPacketType));
+    row.table = tlx::List_Table_Name(tlx::ListTable::Bonus_Menu);
+    row.id = workingKey(s.profile, tlx::Bonus_Packet_Type(s.profile.IMPacketType));
     const bool domainMode = s.profile.Domain_Name_Mode;
 
     QStringList data;
@@ -265,8 +265,8 @@ std::optional<PacketRow> buildBonusRow(const Session& s, QString& error)
 std::optional<PacketRow> buildWiFiRow(const Session& s, QString& error)
 {
     PacketRow row;
-    row.table = "WiFi_Zones";
-    row.id = workingKey(s, tlx::kWiFi);
+    row.table = tlx::List_Table_Name(tlx::ListTable::WiFi_Zones);
+    row.id = workingKey(s.profile, tlx::kWiFi);
     std::vector<WiFiEntry> entries;
     int total = 0;
 
@@ -335,9 +335,9 @@ MoveResult toList(Session& s, Builder build)
 // ---- list rows into the working profile ----
 
 // The Data of the list row of `table` under the item's chassis, version and zone.
-std::optional<QString> listData(const Session& s, const char* table, const ListItemId& item)
+std::optional<QString> listData(const AppPaths& paths, const char* table, const ListItemId& item)
 {
-    SQLite::Database list = db::openRead(s.paths.list);
+    SQLite::Database list = db::openRead(paths.list);
     SQLite::Statement q(list, std::string("SELECT Data FROM ") + table +
                                   " WHERE ChassisID = ? AND PTCNVRAMver = ? AND Zone = ?");
     q.bind(1, item.chassis);
@@ -477,21 +477,21 @@ enum ProfileRowKind { kBonusRow = 1, kWiFiRow = 2, kInstallRow = 4 };
 QString readProfileRows(const Session& s, const ListItemId& item, int parts, ProfileRows& rows)
 {
     if (parts & kBonusRow) {
-        if (const auto data = listData(s, "Bonus_Menu", item)) {
+        if (const auto data = listData(s.paths, tlx::List_Table_Name(tlx::ListTable::Bonus_Menu), item)) {
             rows.bonus = Parse_Bonus_Data(*data);
             if (!rows.bonus->error.isEmpty())
                 return rows.bonus->error;
         }
     }
     if (parts & kWiFiRow) {
-        if (const auto data = listData(s, "WiFi_Zones", item)) {
+        if (const auto data = listData(s.paths, tlx::List_Table_Name(tlx::ListTable::WiFi_Zones), item)) {
             rows.wifi = Parse_WiFi_Data(*data);
             if (!rows.wifi->error.isEmpty())
                 return rows.wifi->error;
         }
     }
     if (parts & kInstallRow) {
-        const auto data = listData(s, "Installer_Menu", item);
+        const auto data = listData(s.paths, tlx::List_Table_Name(tlx::ListTable::Installer_Menu), item);
         if (!data)
             return QStringLiteral("The list has no Installer Menu profile of chassis %1-%2 for zone %3.")
                 .arg(item.chassis)
@@ -568,7 +568,7 @@ MoveResult Profile_To_List(Session& s)
         if (!error.isEmpty())
             return;
         if (!wanted) {
-            stale.push_back(workingKey(s, type));
+            stale.push_back(workingKey(s.profile, type));
             return;
         }
         if (auto row = build(s, error))
@@ -585,12 +585,12 @@ MoveResult Profile_To_List(Session& s)
 
 bool RF_Map_In_List(const Session& s)
 {
-    return mapInList(s, kRF);
+    return mapInList(s.paths, kRF);
 }
 
 bool IP_Map_In_List(const Session& s)
 {
-    return mapInList(s, kIP);
+    return mapInList(s.paths, kIP);
 }
 
 bool Profile_In_List(const Session& s)
@@ -606,7 +606,7 @@ bool Profile_In_List(const Session& s)
         std::optional<PacketRow> row;
         if (wanted && !(row = build(s, error)))
             return false;
-        const ListItemId id = workingKey(s, type);
+        const ListItemId id = workingKey(s.profile, type);
         SQLite::Statement q(list, std::string("SELECT PacketType, DataLength, Data FROM ") + table +
                                       " WHERE ChassisID = ? AND PTCNVRAMver = ? AND Zone = ?");
         q.bind(1, id.chassis);
@@ -619,9 +619,10 @@ bool Profile_In_List(const Session& s)
         const QString data = q.getColumn(2).isNull() ? QString() : QString::fromStdString(q.getColumn(2).getString());
         return data == row->data && !q.executeStep();
     };
-    return held(s.profile.Bonus_Loaded, buildBonusRow, tlx::Bonus_Packet_Type(s.profile.IMPacketType), "Bonus_Menu") &&
-           held(s.store.WiFi_Present, buildWiFiRow, 9, "WiFi_Zones") &&
-           held(true, buildInstallRow, s.profile.IMPacketType, "Installer_Menu");
+    return held(s.profile.Bonus_Loaded, buildBonusRow, tlx::Bonus_Packet_Type(s.profile.IMPacketType),
+                tlx::List_Table_Name(tlx::ListTable::Bonus_Menu)) &&
+           held(s.store.WiFi_Present, buildWiFiRow, tlx::kWiFi, tlx::List_Table_Name(tlx::ListTable::WiFi_Zones)) &&
+           held(true, buildInstallRow, s.profile.IMPacketType, tlx::List_Table_Name(tlx::ListTable::Installer_Menu));
 }
 
 MoveResult Bonus_From_List(Session& s, const ListItemId& selected)

@@ -93,4 +93,13 @@ QString Discard_Question(const Session& s, const UnlistedWork& work, Clearing cl
         .arg(parts.join(QLatin1Char('\n')), action);
 }
 
+bool May_Clear_Working_Data(Session& s, Clearing clearing)
+{
+    const UnlistedWork work = Unlisted_Work(s, clearing);
+    if (!work.any())
+        return true;
+    return s.ui->askBeforeLoss(Discard_Question(s, work, clearing), kDiscardTitle, Buttons::YesNo, Icon::Warning) ==
+           Answer::Yes;
+}
+
 } // namespace tavro

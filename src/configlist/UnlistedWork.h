@@ -37,4 +37,10 @@ inline const QString kDiscardTitle = QStringLiteral("Discard Changes?");
 // The Yes/No question asked before that work is lost, naming each part with its size or model.
 QString Discard_Question(const Session& s, const UnlistedWork& work, Clearing clearing);
 
+// Asked by File > New of every main window, the Load of a template, the end of the run and
+// "<<" from the list before they clear: when the working data `clearing` would lose hold
+// changes that are not in the configuration list, asks through s.ui whether to discard them
+// (Yes/No, naming them). True when there is nothing to lose or the answer is Yes.
+bool May_Clear_Working_Data(Session& s, Clearing clearing);
+
 } // namespace tavro

@@ -29,61 +29,84 @@ int Bonus_Text_Position(int category)
     return category == 8 ? 3 : category == 9 ? 1 : 0;
 }
 
+namespace {
+
+// A clause as a sentence of its own: first letter capital, full stop.
+QString sentence(const QString& clause)
+{
+    return clause.left(1).toUpper() + clause.mid(1) + QLatin1Char('.');
+}
+
+} // namespace
+
 BonusRecords Parse_Bonus_Data(const QString& data)
 {
     BonusRecords out;
+    const auto fail = [&](const QString& reason) {
+        out.reason = reason;
+        out.error = sentence(reason);
+        return out;
+    };
     const QStringList tokens = Split_Data(data);
     const qsizetype size = tokens.size();
     qsizetype p = 0;
     while (p < size) {
         const auto category = Parse_Byte_Token(tokens[p], false);
-        if (!category) {
-            out.error = QStringLiteral("The bonus data holds \"%1\" where a category number belongs; "
-                                       "it is not a number from 0 to 255.")
-                            .arg(tokens[p]);
-            return out;
-        }
+        if (!category)
+            return fail(QStringLiteral("the bonus data holds \"%1\" where a category number belongs; it is not a number "
+                                       "from 0 to 255")
+                            .arg(tokens[p]));
         BonusRecord rec;
         rec.category = *category;
-        if (rec.category < 1) {
-            rec.marker = true;
-            out.records.push_back(rec);
-            p += 1;
-            continue;
-        }
+        // The list and a TV differ on a record of category 0 (one number, or a count and values
+        // like any other); no list row holds one.
+        if (rec.category < 1)
+            return fail(QStringLiteral("the bonus data holds a record of category 0, which is no bonus category"));
         const std::optional<int> count = p + 1 < size ? Parse_Byte_Token(tokens[p + 1], false) : std::nullopt;
         if (!count) {
-            out.error = p + 1 < size ? QStringLiteral("The bonus data holds \"%1\" as the value count of category %2; "
-                                                      "it is not a number from 0 to 255.")
-                                           .arg(tokens[p + 1])
-                                           .arg(rec.category)
-                                     : QStringLiteral("The bonus data ends inside the record of category %1.").arg(rec.category);
-            return out;
+            if (p + 1 >= size)
+                return fail(QStringLiteral("the bonus data ends inside the record of category %1").arg(rec.category));
+            return fail(QStringLiteral("the bonus data holds \"%1\" as the value count of category %2; it is not a number "
+                                       "from 0 to 255")
+                            .arg(tokens[p + 1])
+                            .arg(rec.category));
         }
         rec.count = *count;
         // How many numeric values the record holds, and whether a text follows them.
         const int textPos = Bonus_Text_Position(rec.category);
         const int numeric = textPos ? std::min(rec.count, textPos - 1) : rec.count;
         const bool hasText = textPos != 0 && rec.count >= textPos;
-        if (p + 2 + numeric + (hasText ? 1 : 0) > size) {
-            out.error = QStringLiteral("The bonus data ends inside the record of category %1.").arg(rec.category);
-            return out;
-        }
+        if (p + 2 + numeric + (hasText ? 1 : 0) > size)
+            return fail(QStringLiteral("the bonus data ends inside the record of category %1").arg(rec.category));
         for (int k = 1; k <= numeric; ++k) {
             const QString& t = tokens[p + 1 + k];
             const auto v = Parse_Byte_Token(t, true);
-            if (!v) {
-                out.error = QStringLiteral("The bonus data holds \"%1\" for value %2 of category %3, which is not a "
-                                           "byte value (0 to 255, or -1 to -255).")
+            if (!v)
+                return fail(QStringLiteral("the bonus data holds \"%1\" for value %2 of category %3, which is not a byte "
+                                           "value (0 to 255, or -1 to -255)")
                                 .arg(t)
                                 .arg(k)
-                                .arg(rec.category);
-                return out;
-            }
+                                .arg(rec.category));
             rec.values.push_back(Bonus_Value(rec.category, k, *v));
         }
-        if (hasText)
-            rec.text = tokens[p + 2 + numeric];
+        if (hasText) {
+            // The count counts bytes: the text takes one a character.
+            const QString& text = tokens[p + 2 + numeric];
+            if (numeric + text.size() != rec.count)
+                return fail(QStringLiteral("the bonus record of category %1 counts %2 value bytes, but holds %3")
+                                .arg(rec.category)
+                                .arg(rec.count)
+                                .arg(numeric + text.size()));
+            for (const QChar c : text) {
+                if (c.unicode() > 0xFF)
+                    return fail(QStringLiteral("the text \"%1\" of bonus category %2 holds the character \"%3\", which a "
+                                               "TLX file cannot carry")
+                                    .arg(text)
+                                    .arg(rec.category)
+                                    .arg(QString(c)));
+            }
+            rec.text = text;
+        }
         out.records.push_back(std::move(rec));
         p += 2 + numeric + (hasText ? 1 : 0);
     }
@@ -114,55 +137,21 @@ BonusRecords Parse_Bonus_Bytes(QByteArrayView records)
 namespace tlx {
 
 using detail::byteAt;
-using detail::byteToken;
-using detail::digits;
 using detail::fail;
-
-namespace {
-
-// A bonus value: a number 0 to 255, or "-n" (n 1 to 255) stored as 256 - n.
-quint8 bonusToken(QStringView t)
-{
-    if (t.startsWith(QLatin1Char('-'))) {
-        const auto n = digits(t.mid(1));
-        if (!n || *n < 1 || *n > 255)
-            fail(QStringLiteral("the value \"%1\" does not fit in one byte").arg(t.toString()));
-        return static_cast<quint8>(256 - *n);
-    }
-    return byteToken(t);
-}
-
-} // namespace
 
 QByteArray Encode_Bonus_Records(const QString& data)
 {
-    const QStringList tokens = Split_Data(data);
+    const BonusRecords parsed = Parse_Bonus_Data(data);
+    if (!parsed.error.isEmpty())
+        fail(parsed.reason);
     QByteArray out;
-    qsizetype p = 0;
-    while (p < tokens.size()) {
-        const quint8 category = byteToken(tokens[p]);
-        if (p + 1 >= tokens.size())
-            fail(QStringLiteral("the record of category %1 has no value count").arg(category));
-        const quint8 count = byteToken(tokens[p + 1]);
-        out.append(static_cast<char>(category));
-        out.append(static_cast<char>(count));
-        p += 2;
-        int used = 0;
-        for (int k = 1; used < count; ++k) {
-            if (p >= tokens.size())
-                fail(QStringLiteral("category %1 has fewer values than its count %2").arg(category).arg(count));
-            const QString& t = tokens[p++];
-            if (k == Bonus_Text_Position(category)) {
-                const QByteArray text = Latin1_Bytes(t, QStringLiteral("the text of category %1").arg(category));
-                out.append(text);
-                used += static_cast<int>(text.size());
-            } else {
-                out.append(static_cast<char>(bonusToken(t)));
-                ++used;
-            }
-        }
-        if (used > count)
-            fail(QStringLiteral("category %1 holds more bytes than its count %2").arg(category).arg(count));
+    for (const BonusRecord& r : parsed.records) {
+        out.append(static_cast<char>(r.category));
+        out.append(static_cast<char>(r.count));
+        for (const int v : r.values)
+            out.append(static_cast<char>(v & 0xFF));
+        if (r.text)
+            out.append(r.text->toLatin1());
     }
     return out;
 }

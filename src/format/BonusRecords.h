@@ -26,16 +26,21 @@ struct BonusRecord {
     int count = 0;                // N as stored: the number of value bytes
     std::vector<int> values;      // numeric values, values[k - 1] is CateNum k, as Bonus_Value gives them
     std::optional<QString> text;  // category 8 from value 3 on, category 9 from value 1 on
-    bool marker = false;          // a category below 1: one token (byte) long, no count or values
+    bool marker = false;          // read from bytes, a category 0: one byte, no count or values
 };
 
 struct BonusRecords {
-    std::vector<BonusRecord> records;
-    QString error; // empty when the whole text (span) was read
+    std::vector<BonusRecord> records; // those read before a fault
+    QString error;  // why the text (span) cannot be read, as a sentence; empty when the whole was read
+    QString reason; // the same as a clause, to follow the name of the row
 };
 
-// Bonus_Menu `Data` as the modified-value count and the moves read it. A category below 1 is
-// one token without count or values.
+// Bonus_Menu `Data`, read by everything that reads it: the writer, the moves, the modified-
+// value count. Per record CategoryID (1 to 255) and N, then the values: numbers 0 to 255 in
+// at most three digits (a value also -1 to -255), and where the category has one a text that
+// ends the record, N counting its characters. A record of category 0, a number written with
+// more digits, a count that does not match the values and text that follow, and a text
+// character a TLX file cannot carry are faults.
 BonusRecords Parse_Bonus_Data(const QString& data);
 // The category records of a bonus packet (the bytes after ChassisID, PTCNVRAMver and Zone)
 // as the modified-value count reads them: Category_Records with category 0 as a marker.
@@ -68,8 +73,8 @@ std::vector<CategoryRecord> Category_Records(QByteArrayView records, CategoryZer
 // that runs past the end of the records), or nothing when every record is well formed.
 std::optional<int> Bad_Category(QByteArrayView records);
 
-// The records of a Bonus_Menu `Data` text as bytes (throws EncodeError), and the text of
-// packet records as the list keeps it.
+// The records of a Bonus_Menu `Data` text as bytes (throws EncodeError with the reason of
+// Parse_Bonus_Data), and the text of packet records as the list keeps it.
 QByteArray Encode_Bonus_Records(const QString& data);
 QString Bonus_Records_Text(QByteArrayView records);
 // The records without the record of `category` (header and values left out).

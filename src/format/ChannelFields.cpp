@@ -258,6 +258,21 @@ ChannelRow Decode_IP_Entry(QByteArrayView e, bool withSource)
     return r;
 }
 
+std::vector<MapEntry> Map_Entries(int type, QByteArrayView data)
+{
+    std::vector<MapEntry> out;
+    const PacketKind kind = Packet_Kind(type);
+    if (!kind.known || kind.payload != Payload::ChannelEntries)
+        return out;
+    const bool ip = kind.listTable == ListTable::IP_Channel_Map;
+    const bool withSource = kind.entryBytes == kIPSrcEntryBytes;
+    for (qsizetype at = 0; at + kind.entryBytes <= data.size(); at += kind.entryBytes) {
+        const QByteArrayView e = data.sliced(at, kind.entryBytes);
+        out.push_back({ip ? Decode_IP_Entry(e, withSource) : Decode_RF_Entry(e), e});
+    }
+    return out;
+}
+
 } // namespace tlx
 
 } // namespace tavro

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace tavro {
 
@@ -94,6 +95,14 @@ QByteArray Encode_IP_Entry(const ChannelRow& row, bool withSource);
 // `logo_num` is the byte as stored; `logo_text` is left empty.
 ChannelRow Decode_RF_Entry(QByteArrayView entry);
 ChannelRow Decode_IP_Entry(QByteArrayView entry, bool withSource);
+
+// Every whole entry of a channel map packet's data (of type 1, 2 or 10), each with its bytes;
+// nothing for a packet of another type.
+struct MapEntry {
+    ChannelRow row;
+    QByteArrayView bytes;
+};
+std::vector<MapEntry> Map_Entries(int type, QByteArrayView data);
 
 } // namespace tlx
 

@@ -28,11 +28,12 @@ inline std::optional<long long> digits(QStringView t)
     return v;
 }
 
-// A number 0 to 255; throws EncodeError otherwise.
+// A number 0 to 255 as every list row writes it (Parse_Byte_Token); throws EncodeError
+// otherwise.
 inline quint8 byteToken(QStringView t)
 {
-    const auto v = digits(t);
-    if (!v || *v > 255)
+    const auto v = Parse_Byte_Token(t, false);
+    if (!v)
         fail(QStringLiteral("the value \"%1\" is not a number from 0 to 255").arg(t.toString()));
     return static_cast<quint8>(*v);
 }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace tavro {
 
 int WiFi_Entry_Length(const QString& ssid, int security, const QString& key)
@@ -15,44 +17,60 @@ int WiFi_Entry_Length(const QString& ssid, int security, const QString& key)
 WiFiEntries Parse_WiFi_Data(const QString& data)
 {
     WiFiEntries out;
+    const auto fail = [&](const QString& reason) {
+        out.reason = reason;
+        out.error = reason.left(1).toUpper() + reason.mid(1) + QLatin1Char('.');
+        return out;
+    };
     const QStringList tokens = data.isEmpty() ? QStringList() : data.split(QChar(0));
     const qsizetype size = tokens.size();
+    std::optional<QString> problem;
     const auto number = [&](qsizetype i, const QString& what) {
         const auto v = Parse_Byte_Token(tokens[i], false);
-        if (!v && out.error.isEmpty())
-            out.error = QStringLiteral("The Wi-Fi zone data holds \"%1\" as %2; it is not a number from 0 to 255.")
-                            .arg(tokens[i], what);
+        if (!v && !problem)
+            problem = QStringLiteral("the Wi-Fi zone data holds \"%1\" as %2; it is not a number from 0 to 255").arg(tokens[i], what);
         return v.value_or(0);
     };
+    const auto latin1 = [&](const QString& text, const QString& what) {
+        for (const QChar c : text) {
+            if (c.unicode() > 0xFF && !problem)
+                problem = QStringLiteral("%1 \"%2\" holds the character \"%3\", which a TLX file cannot carry")
+                              .arg(what, text, QString(c));
+        }
+    };
     qsizetype p = 0;
-    while (size - p >= 2) {
+    while (p < size) {
         WiFiEntry e;
         e.zone = number(p, QStringLiteral("a zone number"));
+        if (problem)
+            return fail(*problem);
+        if (p + 3 >= size)
+            return fail(QStringLiteral("the Wi-Fi zone data ends inside the entry of zone %1").arg(e.zone));
         e.length = number(p + 1, QStringLiteral("the length of zone %1").arg(e.zone));
-        if (!out.error.isEmpty())
-            return out;
-        if (p + 3 >= size) {
-            out.error = QStringLiteral("The Wi-Fi zone data ends inside the entry of zone %1.").arg(e.zone);
-            return out;
-        }
         e.ssid = tokens[p + 2];
         e.security = number(p + 3, QStringLiteral("the security type of zone %1").arg(e.zone));
-        if (!out.error.isEmpty())
-            return out;
+        if (problem)
+            return fail(*problem);
         p += 4;
         if (e.security != 0) {
-            if (p >= size) {
-                out.error = QStringLiteral("The Wi-Fi zone data ends inside the entry of zone %1.").arg(e.zone);
-                return out;
-            }
+            if (p >= size)
+                return fail(QStringLiteral("the Wi-Fi zone data ends inside the entry of zone %1").arg(e.zone));
             e.key = tokens[p];
             p += 1;
         }
+        latin1(e.ssid, QStringLiteral("the SSID of Wi-Fi zone %1").arg(e.zone));
+        latin1(e.key, QStringLiteral("the key of Wi-Fi zone %1").arg(e.zone));
+        if (problem)
+            return fail(*problem);
+        const int needed = WiFi_Entry_Length(e.ssid, e.security, e.key);
+        if (e.length != needed)
+            return fail(QStringLiteral("Wi-Fi zone %1 gives the entry length %2, but its SSID and key need %3")
+                            .arg(e.zone)
+                            .arg(e.length)
+                            .arg(needed));
         for (const WiFiEntry& seen : out.entries) {
-            if (seen.zone == e.zone) {
-                out.error = QStringLiteral("The Wi-Fi zone data holds zone %1 twice.").arg(e.zone);
-                return out;
-            }
+            if (seen.zone == e.zone)
+                return fail(QStringLiteral("the Wi-Fi zone data holds zone %1 twice").arg(e.zone));
         }
         out.entries.push_back(std::move(e));
     }
@@ -73,41 +91,21 @@ QString WiFi_Data_Text(const std::vector<WiFiEntry>& entries)
 namespace tlx {
 
 using detail::byteAt;
-using detail::byteToken;
 using detail::fail;
 
 QByteArray Encode_WiFi_Entries(const QString& data)
 {
+    const WiFiEntries parsed = Parse_WiFi_Data(data);
+    if (!parsed.error.isEmpty())
+        fail(parsed.reason);
     QByteArray out;
-    if (data.isEmpty())
-        return out;
-    const QStringList tokens = data.split(QChar(0));
-    qsizetype p = 0;
-    while (p < tokens.size()) {
-        if (p + 3 >= tokens.size())
-            fail(QStringLiteral("a Wi-Fi zone entry is incomplete"));
-        const quint8 zone = byteToken(tokens[p]);
-        const quint8 length = byteToken(tokens[p + 1]);
-        const QByteArray ssid = Latin1_Bytes(tokens[p + 2], QStringLiteral("the SSID"));
-        const quint8 security = byteToken(tokens[p + 3]);
-        p += 4;
-        QByteArray key;
-        if (security != 0) {
-            if (p >= tokens.size())
-                fail(QStringLiteral("Wi-Fi zone %1 has no key").arg(zone));
-            key = Latin1_Bytes(tokens[p++], QStringLiteral("the key"));
-        }
-        if (length != ssid.size() + key.size() + 3)
-            fail(QStringLiteral("Wi-Fi zone %1 gives the entry length %2, but its SSID and key need %3")
-                     .arg(zone)
-                     .arg(length)
-                     .arg(ssid.size() + key.size() + 3));
-        out.append(static_cast<char>(zone));
-        out.append(static_cast<char>(length));
-        out.append(ssid);
+    for (const WiFiEntry& e : parsed.entries) {
+        out.append(static_cast<char>(e.zone));
+        out.append(static_cast<char>(e.length));
+        out.append(e.ssid.toLatin1());
         out.append('\0');
-        out.append(static_cast<char>(security));
-        out.append(key);
+        out.append(static_cast<char>(e.security));
+        out.append(e.key.toLatin1());
         out.append('\0');
     }
     return out;

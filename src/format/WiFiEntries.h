@@ -25,19 +25,24 @@ struct WiFiEntry {
 int WiFi_Entry_Length(const QString& ssid, int security, const QString& key);
 
 struct WiFiEntries {
-    std::vector<WiFiEntry> entries;
-    QString error;
+    std::vector<WiFiEntry> entries; // those read before a fault
+    QString error;  // why the text cannot be read, as a sentence; empty when the whole was read
+    QString reason; // the same as a clause, to follow the name of the row
 };
 
-// WiFi_Zones `Data` as the moves read it. A zone that appears twice is an error.
+// WiFi_Zones `Data`, read by everything that reads it: the writer and the moves. Per entry
+// the tokens WiFiZone, n, SSID, Security and, when Security is not 0, the key; numbers 0 to
+// 255 in at most three digits. An entry cut short (a token left over included), an n that is
+// not what the SSID and key need, a zone given twice and a character a TLX file cannot carry
+// are faults.
 WiFiEntries Parse_WiFi_Data(const QString& data);
 // The text of entries as a WiFi_Zones row keeps it, each with its length as it stands.
 QString WiFi_Data_Text(const std::vector<WiFiEntry>& entries);
 
 namespace tlx {
 
-// The entries of a WiFi_Zones `Data` text as bytes; throws EncodeError for an entry that
-// is incomplete or whose length does not match its SSID and key.
+// The entries of a WiFi_Zones `Data` text as bytes; throws EncodeError with the reason of
+// Parse_WiFi_Data.
 QByteArray Encode_WiFi_Entries(const QString& data);
 
 // Every entry of a packet's bytes, SSID and key one character per byte; an entry that runs

@@ -884,8 +884,8 @@ ProfileView Profile_View(const Session& s, int chassis, int version, QByteArrayV
 
     if (bonusRecords) {
         p.bonusShown = true;
-        // Read as the list keeps a copied bonus packet, which the window's profile is taken from.
-        const BonusRecords records = Parse_Bonus_Data(tlx::Bonus_Records_Text(*bonusRecords));
+        // Read as the modified-value count reads a packet (a category 0 one byte long).
+        const BonusRecords records = Parse_Bonus_Bytes(*bonusRecords);
         takeBonus(p, *rows, records);
     }
     rjpTakesAuxSource(p);

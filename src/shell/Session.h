@@ -93,7 +93,6 @@ struct ListState {
 
 struct TlxState {
     QByteArray File_Image;
-    int Write_Pos = 0;
     int Packet_Count = 0;
     bool Has_Type10 = false;
     bool Has_Type11 = false;

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "format/Packets.h"
 #include "store/Db.h"
 
 #include <QDir>
@@ -26,8 +27,7 @@ namespace {
 // The tables the program reads from each database.
 constexpr std::initializer_list<const char*> kEmptyTables = {"RF_Channel_Map", "IP_Channel_Map", "Install", "Bonus", "WiFi", "raw"};
 constexpr std::initializer_list<const char*> kReferenceTables = {"Chassis_List", "Logo", "IMSDefault", "BonusDefault"};
-constexpr std::initializer_list<const char*> kListTables = {"RF_Channel_Map", "IP_Channel_Map", "Installer_Menu",
-                                                            "Bonus_Menu",     "Setup_Menu",     "WiFi_Zones"};
+constexpr std::initializer_list<const char*> kListTables = tlx::kListTableNames;
 constexpr std::initializer_list<const char*> kReportTables = {"RPT_RF_Map", "RPT_IP_Map"};
 
 struct Expected {

@@ -26,24 +26,25 @@ QJsonArray numbers(QByteArrayView v)
     return a;
 }
 
-QJsonArray channelEntries(const tlx::Frame& f, int size)
+QJsonArray channelEntries(const tlx::Frame& f)
 {
+    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+    const bool ip = kind.listTable == tlx::ListTable::IP_Channel_Map;
     QJsonArray out;
-    for (qsizetype at = 0; at + size <= f.data.size(); at += size) {
-        const QByteArrayView e = f.data.sliced(at, size);
-        const ChannelRow r = f.type == tlx::kRFMap ? tlx::Decode_RF_Entry(e) : tlx::Decode_IP_Entry(e, f.type == tlx::kIPMapSrc);
+    for (const tlx::MapEntry& m : tlx::Map_Entries(f.type, f.data)) {
+        const ChannelRow& r = m.row;
         QJsonObject o{{"logical", r.Logical}, {"attrib", r.Attrib}, {"label", Display_Text(r.label)},
                       {"icon", r.logo_num},    {"restrictZones", r.RestrictZones}};
-        if (f.type == tlx::kRFMap) {
+        if (!ip) {
             o.insert("physical", r.Physical);
             o.insert("major", r.Major);
             o.insert("minor", r.Minor);
         } else {
-            o.insert("broadcast", static_cast<quint8>(e[10]));
+            o.insert("broadcast", static_cast<quint8>(m.bytes[10]));
             o.insert("ipAddress", r.IP_Addr);
             o.insert("port", static_cast<int>(r.Port_Addr));
             o.insert("program", static_cast<int>(r.Prog_Num));
-            if (f.type == tlx::kIPMapSrc)
+            if (kind.entryBytes == tlx::kIPSrcEntryBytes)
                 o.insert("sourceAddress", r.Src_Addr);
         }
         out.append(o);
@@ -91,34 +92,29 @@ QJsonObject packet(const tlx::Frame& f)
         o.insert("version", f.version);
     if (f.zone >= 0)
         o.insert("zone", f.zone);
-    switch (f.type) {
-    case tlx::kRFMap:
-        o.insert("entries", channelEntries(f, tlx::kRFEntryBytes));
+    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+    if (!kind.known) {
+        o.insert("data", numbers(f.data));
+        return o;
+    }
+    switch (kind.payload) {
+    case tlx::Payload::Marker:
+        o.insert("data", numbers(f.data));
         break;
-    case tlx::kIPMap:
-        o.insert("entries", channelEntries(f, tlx::kIPEntryBytes));
+    case tlx::Payload::ChannelEntries:
+        o.insert("entries", channelEntries(f));
         break;
-    case tlx::kIPMapSrc:
-        o.insert("entries", channelEntries(f, tlx::kIPSrcEntryBytes));
-        break;
-    case tlx::kIMProfile:
-    case tlx::kIMZoned6:
-    case tlx::kIMZoned11:
+    case tlx::Payload::ProfileBytes:
         o.insert("profile", numbers(f.payload));
         break;
-    case tlx::kBonus:
-    case tlx::kBonusZoned:
+    case tlx::Payload::CategoryRecords:
         o.insert("records", categoryRecords(f.payload));
         break;
-    case tlx::kWiFi:
+    case tlx::Payload::WiFiEntries:
         o.insert("wifi", wifiEntries(f.payload));
         break;
-    case tlx::kSetup:
-    case tlx::kSetupZoned:
+    case tlx::Payload::SetupBytes:
         o.insert("setup", numbers(f.payload));
-        break;
-    default:
-        o.insert("data", numbers(f.data));
         break;
     }
     return o;

@@ -22,9 +22,9 @@ using tlx::Frame;
 
 namespace {
 
-std::vector<Frame> acceptedFrames(const Session& s)
+std::vector<Frame> acceptedFrames(const TlxState& t)
 {
-    return tlx::Walk_Frames(s.tlx.File_Image, s.tlx.Packet_Count);
+    return tlx::Walk_Frames(t.File_Image, t.Packet_Count);
 }
 
 std::string bytes(const QString& text)
@@ -43,9 +43,10 @@ ListItemId listItem(int type, int chassis = 0, int version = 255, int zone = 0)
 }
 
 // A packet row: type, the chassis, version and zone of the key, the packet's data length.
-void addPacketRow(SQLite::Database& db, const char* table, const Frame& f, int zone, const QString& data)
+void addPacketRow(SQLite::Database& db, const Frame& f, int zone, const QString& data)
 {
-    SQLite::Statement q(db, std::string("INSERT INTO ") + table +
+    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+    SQLite::Statement q(db, std::string("INSERT INTO ") + tlx::List_Table_Name(kind.listTable.value()) +
                                 " (PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data) VALUES (?, ?, ?, ?, ?, ?)");
     q.bind(1, f.type);
     q.bind(2, f.chassis);
@@ -70,12 +71,9 @@ DecodedMap decodeMap(Session& s, const Frame* f, bool ip)
     m.ip = ip;
     if (!f)
         return m;
-    const bool withSource = f->type == tlx::kIPMapSrc;
-    const int size = !ip ? tlx::kRFEntryBytes : withSource ? tlx::kIPSrcEntryBytes : tlx::kIPEntryBytes;
     std::set<int> seen;
-    for (qsizetype at = 0; at + size <= f->data.size(); at += size) {
-        const QByteArrayView e = f->data.sliced(at, size);
-        ChannelRow r = ip ? tlx::Decode_IP_Entry(e, withSource) : tlx::Decode_RF_Entry(e);
+    for (const tlx::MapEntry& e : tlx::Map_Entries(f->type, f->data)) {
+        ChannelRow r = e.row;
         if (!seen.insert(r.Logical).second) {
             m.rows.clear();
             m.problem = TlxReport{QStringLiteral("Invalid Channel Map"),
@@ -197,10 +195,10 @@ QString unkeepableText(const Frame* bonus, const Frame* wifi)
 TlxCopy profileIn(Session& s, const ContentsItem& item, SQLite::Database* held)
 {
     TlxCopy out;
-    const std::vector<Frame> frames = acceptedFrames(s);
+    const std::vector<Frame> frames = acceptedFrames(s.tlx);
     const Frame* p = nullptr;
     for (const Frame& f : frames) {
-        const bool zoned = f.type == tlx::kIMZoned6 || f.type == tlx::kSetupZoned || f.type == tlx::kIMZoned11;
+        const bool zoned = tlx::Has_Zone_Byte(f.type);
         if (f.type == item.type && f.chassis == item.chassis && f.version == item.version && (!zoned || f.zone == item.zone) &&
             !Hidden_Legacy_Packet(f, s.tlx.Has_Type11)) {
             p = &f;
@@ -213,17 +211,18 @@ TlxCopy profileIn(Session& s, const ContentsItem& item, SQLite::Database* held)
     const int c = p->chassis;
     const int v = p->version;
     const int z = p->zone < 0 ? 0 : p->zone;
-    const bool setupList = p->type == tlx::kSetup || p->type == tlx::kSetupZoned;
+    const tlx::PacketKind kind = tlx::Packet_Kind(p->type);
+    const bool setupList = kind.item == tlx::ContentsKind::Setup;
 
     // The profile's bonus values and Wi-Fi zones become exactly the file's: rows the list held
     // for this key before go, also when the file has no such packet. The bonus packet comes
     // only when the model names a bonus template (looked up, with its messages, before the
     // list is opened).
-    const bool zoneless = p->type == tlx::kIMProfile;
+    const bool zoneless = !kind.zone;
     const Frame* bonus = nullptr;
     const Frame* wifi = nullptr;
     if (!setupList) {
-        bonus = tlx::Find_Frame(frames, zoneless ? tlx::kBonus : tlx::kBonusZoned, c, v, zoneless ? -1 : z);
+        bonus = tlx::Find_Frame(frames, tlx::Bonus_Packet_Type(p->type), c, v, zoneless ? -1 : z);
         if (bonus && Model_Templates(s, c, v).bonusTemplate.isEmpty())
             bonus = nullptr;
         if (!zoneless)
@@ -243,15 +242,15 @@ TlxCopy profileIn(Session& s, const ContentsItem& item, SQLite::Database* held)
     writeList(s, held, [&](SQLite::Database& db) {
         listdb::removeKey(db, listItem(p->type, c, v, z));
         if (setupList) {
-            addPacketRow(db, "Setup_Menu", *p, z, tlx::Bytes_Text(p->payload));
+            addPacketRow(db, *p, z, tlx::Bytes_Text(p->payload));
         } else {
-            addPacketRow(db, "Installer_Menu", *p, z, tlx::Bytes_Text(p->payload));
+            addPacketRow(db, *p, z, tlx::Bytes_Text(p->payload));
             listdb::removeKey(db, listItem(tlx::kBonusZoned, c, v, z));
             listdb::removeKey(db, listItem(tlx::kWiFi, c, v, z));
             if (bonus)
-                addPacketRow(db, "Bonus_Menu", *bonus, z, tlx::Bonus_Records_Text(bonus->payload));
+                addPacketRow(db, *bonus, z, tlx::Bonus_Records_Text(bonus->payload));
             if (wifi)
-                addPacketRow(db, "WiFi_Zones", *wifi, z, tlx::WiFi_Entries_Text(wifi->payload));
+                addPacketRow(db, *wifi, z, tlx::WiFi_Entries_Text(wifi->payload));
         }
     });
     s.list.List_Saved = false;
@@ -262,16 +261,17 @@ TlxCopy profileIn(Session& s, const ContentsItem& item, SQLite::Database* held)
 TlxCopy copyItem(Session& s, const ContentsItem& item, SQLite::Database* held)
 {
     TlxCopy out;
-    switch (item.type) {
-    case tlx::kZeroMapped:
+    const tlx::PacketKind kind = tlx::Packet_Kind(item.type);
+    if (!kind.known)
+        return out;
+    switch (kind.item) {
+    case tlx::ContentsKind::ZeroMapped:
         s.ui->message(QStringLiteral("A Zero Mapped Channels file may not be viewed or edited."),
                       QStringLiteral("Zero Mapped Channels"), Buttons::Ok, Icon::None);
         return out;
-    case tlx::kRFMap:
-    case tlx::kIPMap:
-    case tlx::kIPMapSrc: {
+    case tlx::ContentsKind::Map: {
         // Both maps of the file replace both maps of the list, or neither does.
-        const std::vector<Frame> frames = acceptedFrames(s);
+        const std::vector<Frame> frames = acceptedFrames(s.tlx);
         const DecodedMap rf = rfMap(s, frames);
         const DecodedMap ip = ipMap(s, frames);
         out.problem = rf.problem ? rf.problem : ip.problem;
@@ -292,15 +292,13 @@ TlxCopy copyItem(Session& s, const ContentsItem& item, SQLite::Database* held)
             out.flashKeys << kIPMapKey;
         return out;
     }
-    case tlx::kIMProfile:
-    case tlx::kSetup:
-    case tlx::kIMZoned6:
-    case tlx::kSetupZoned:
-    case tlx::kIMZoned11:
+    case tlx::ContentsKind::Profile:
+    case tlx::ContentsKind::Setup:
         return profileIn(s, item, held);
-    default:
+    case tlx::ContentsKind::None:
         return out;
     }
+    return out;
 }
 
 std::vector<TlxReport> copyAll(Session& s, const std::vector<ContentsItem>& items, SQLite::Database* held)
@@ -335,18 +333,18 @@ std::vector<TlxReport> copyAll(Session& s, const std::vector<ContentsItem>& item
 
 std::optional<TlxReport> TLX_RF_Channel_Map_In(Session& s)
 {
-    return mapIn(s, rfMap(s, acceptedFrames(s)));
+    return mapIn(s, rfMap(s, acceptedFrames(s.tlx)));
 }
 
 std::optional<TlxReport> TLX_IP_Channel_Map_In(Session& s)
 {
-    return mapIn(s, ipMap(s, acceptedFrames(s)));
+    return mapIn(s, ipMap(s, acceptedFrames(s.tlx)));
 }
 
 TlxMapRows TLX_Map_Rows(Session& s, bool ip)
 {
     const ReferenceScope reference(s);
-    const std::vector<Frame> frames = acceptedFrames(s);
+    const std::vector<Frame> frames = acceptedFrames(s.tlx);
     DecodedMap m = ip ? ipMap(s, frames) : rfMap(s, frames);
     return {std::move(m.rows), m.problem};
 }

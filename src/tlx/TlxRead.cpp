@@ -18,30 +18,6 @@ namespace {
 
 constexpr int kItem27 = 27;
 
-// The length rule of a packet type, and room for the chassis, version and zone bytes of a
-// profile packet.
-bool lengthAccepted(const Frame& f)
-{
-    if (f.length < tlx::Header_Bytes(f.type))
-        return false;
-    switch (f.type) {
-    case tlx::kRFMap:
-        return f.length % tlx::kRFEntryBytes == 0;
-    case tlx::kIPMap:
-        return f.length % tlx::kIPEntryBytes == 0;
-    case tlx::kIPMapSrc:
-        return f.length % tlx::kIPSrcEntryBytes == 0;
-    case tlx::kIMProfile:
-        return f.length == 2 + tlx::kProfileBytes;
-    case tlx::kIMZoned6:
-        return f.length == 3 + tlx::kProfileBytes || f.chassis < 83;
-    case tlx::kIMZoned11:
-        return f.length == 3 + tlx::kProfileBytes;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 TlxReport Corrupted_File_Report(int packetType)
@@ -79,13 +55,14 @@ std::optional<TlxReport> Check_TLX_File(Session& s)
     // Frame by frame, keeping none: the check costs no memory of its own however many packets
     // a file holds.
     tlx::For_Each_Frame(t.File_Image, [&](const Frame& f) {
-        if (!f.complete || !lengthAccepted(f)) {
+        if (!f.complete || !tlx::Length_Accepted(f)) {
             fault = Corrupted_File_Report(f.type);
             return false;
         }
         t.Has_Type10 |= f.type == tlx::kIPMapSrc;
         t.Has_Type11 |= f.type == tlx::kIMZoned11;
-        if (f.type == tlx::kBonus || f.type == tlx::kBonusZoned) {
+        const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+        if (kind.known && kind.payload == tlx::Payload::CategoryRecords) {
             if (const auto bad = tlx::Bad_Category(f.payload)) {
                 fault = Invalid_Category_Report(f.type, *bad);
                 return false;
@@ -170,43 +147,34 @@ std::vector<ContentsItem> TLX_File_Contents(Session& s)
         items.push_back({List_Key(f.type, f.chassis, f.version, zone), QStringLiteral("Z%1 %2%3").arg(zone).arg(what, m.modelText),
                          f.type, f.chassis, f.version, zone, f.offset});
     };
-    auto mapItem = [&](const Frame& f, int entryBytes, const char* what) {
-        items.push_back({QStringLiteral("%1 0 255").arg(f.type),
-                         QStringLiteral("%1 %2").arg(f.length / entryBytes).arg(QLatin1String(what)), f.type, 0, 255, 0,
-                         f.offset});
+    auto mapItem = [&](const Frame& f, int entryBytes, const QString& what) {
+        items.push_back({List_Key(f.type, 0, 255, 0), QStringLiteral("%1 %2").arg(f.length / entryBytes).arg(what), f.type, 0,
+                         255, 0, f.offset});
     };
 
     for (const Frame& f : frames) {
         if (Hidden_Legacy_Packet(f, t.Has_Type11))
             continue;
-        switch (f.type) {
-        case tlx::kZeroMapped:
-            items.push_back({QStringLiteral("0 0 255"), QStringLiteral("Zero Mapped Channels"), 0, 0, 255, 0, f.offset});
+        const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+        if (!kind.known)
+            continue; // a type the format does not define: no item
+        const QString what = QString::fromLatin1(kind.itemText);
+        switch (kind.item) {
+        case tlx::ContentsKind::None:
             break;
-        case tlx::kRFMap:
-            mapItem(f, tlx::kRFEntryBytes, "Mapped RF Channels");
+        case tlx::ContentsKind::ZeroMapped:
+            items.push_back({List_Key(f.type, 0, 255, 0), what, f.type, 0, 255, 0, f.offset});
             break;
-        case tlx::kIPMap:
-            if (!t.Has_Type10)
-                mapItem(f, tlx::kIPEntryBytes, "Mapped IP Channels");
+        case tlx::ContentsKind::Map:
+            // The type-2 copy of an IP map stands for it only when the file has no type-10 packet.
+            if (kind.type != tlx::PacketType::IPMap || !t.Has_Type10)
+                mapItem(f, kind.entryBytes, what);
             break;
-        case tlx::kIPMapSrc:
-            mapItem(f, tlx::kIPSrcEntryBytes, "Mapped IP Channels");
+        case tlx::ContentsKind::Profile:
+            profileItem(f, tlx::Bonus_Packet_Type(f.type));
             break;
-        case tlx::kIMProfile:
-            profileItem(f, tlx::kBonus);
-            break;
-        case tlx::kIMZoned6:
-        case tlx::kIMZoned11:
-            profileItem(f, tlx::kBonusZoned);
-            break;
-        case tlx::kSetup:
-            setupItem(f, QStringLiteral("Setup Menu "));
-            break;
-        case tlx::kSetupZoned:
-            setupItem(f, QStringLiteral("TV Setup Menu "));
-            break;
-        default:
+        case tlx::ContentsKind::Setup:
+            setupItem(f, what);
             break;
         }
     }

@@ -133,11 +133,13 @@ QString zoneWords(const QString& restrictZones, QJsonObject& j)
 
 // One channel of a map packet, with every field the map editor shows for it. The icon number
 // is the one copying the map into the list keeps (254 becomes 0).
-ContentLine channelLine(QByteArrayView entry, int type, const IconTexts& icons)
+ContentLine channelLine(const tlx::MapEntry& e, int type, const IconTexts& icons)
 {
-    const bool ip = type != tlx::kRFMap;
-    const bool withSource = type == tlx::kIPMapSrc;
-    ChannelRow r = ip ? tlx::Decode_IP_Entry(entry, withSource) : tlx::Decode_RF_Entry(entry);
+    const tlx::PacketKind kind = tlx::Packet_Kind(type);
+    const bool ip = kind.listTable == tlx::ListTable::IP_Channel_Map;
+    const bool withSource = kind.entryBytes == tlx::kIPSrcEntryBytes;
+    const QByteArrayView entry = e.bytes;
+    ChannelRow r = e.row;
     if (r.logo_num == 254)
         r.logo_num = 0;
 
@@ -180,22 +182,21 @@ ContentLine channelLine(QByteArrayView entry, int type, const IconTexts& icons)
 
 std::vector<ContentLine> mapLines(const Frame& f, const IconTexts& icons)
 {
-    const int size = f.type == tlx::kRFMap ? tlx::kRFEntryBytes
-                     : f.type == tlx::kIPMap ? tlx::kIPEntryBytes
-                                             : tlx::kIPSrcEntryBytes;
     std::vector<ContentLine> lines;
-    for (qsizetype at = 0; at + size <= f.data.size(); at += size)
-        lines.push_back(channelLine(f.data.sliced(at, size), f.type, icons));
-    if (f.type == tlx::kRFMap)
+    const std::vector<tlx::MapEntry> entries = tlx::Map_Entries(f.type, f.data);
+    for (const tlx::MapEntry& e : entries)
+        lines.push_back(channelLine(e, f.type, icons));
+    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+    if (kind.listTable != tlx::ListTable::IP_Channel_Map)
         return lines;
     // The map editor's warnings about stream addresses, each channel against the others.
     std::vector<ChannelRow> rows;
-    for (qsizetype at = 0; at + size <= f.data.size(); at += size)
-        rows.push_back(tlx::Decode_IP_Entry(f.data.sliced(at, size), f.type == tlx::kIPMapSrc));
+    for (const tlx::MapEntry& e : entries)
+        rows.push_back(e.row);
     for (size_t i = 0; i < rows.size(); ++i) {
         // A map without source addresses says nothing about them.
         ChannelRow r = rows[i];
-        if (f.type == tlx::kIPMap)
+        if (kind.entryBytes != tlx::kIPSrcEntryBytes)
             r.Src_Addr = QStringLiteral("0.0.0.0");
         const QStringList warnings = IP_Channel_Warnings(r, rows);
         if (warnings.isEmpty())
@@ -307,22 +308,21 @@ ItemWords itemWords(Session& s, const std::vector<Frame>& frames, const Contents
     const Frame* f = frameOf(frames, item);
     if (!f)
         return w;
-    switch (f->type) {
-    case tlx::kRFMap:
-    case tlx::kIPMap:
-    case tlx::kIPMapSrc:
+    const tlx::PacketKind kind = tlx::Packet_Kind(f->type);
+    if (!kind.known)
+        return w;
+    switch (kind.item) {
+    case tlx::ContentsKind::Map:
         w.lines = mapLines(*f, iconTexts(s));
         break;
-    case tlx::kIMProfile:
-    case tlx::kIMZoned6:
-    case tlx::kIMZoned11:
+    case tlx::ContentsKind::Profile:
         profileLines(s, frames, *f, item, showKeys, w);
         break;
-    case tlx::kSetup:
-    case tlx::kSetupZoned:
+    case tlx::ContentsKind::Setup:
         w.lines.push_back(setupLine(*f, item.zone));
         break;
-    default:
+    case tlx::ContentsKind::ZeroMapped:
+    case tlx::ContentsKind::None:
         break;
     }
     return w;
@@ -476,22 +476,24 @@ void compareItem(const ItemWords& x, const ItemWords& y, Differences& out)
 // The JSON arrays an item of `type` has, also when empty.
 QStringList groupsOf(int type)
 {
-    switch (type) {
-    case tlx::kRFMap:
-    case tlx::kIPMap:
-    case tlx::kIPMapSrc:
+    const tlx::PacketKind kind = tlx::Packet_Kind(type);
+    if (!kind.known)
+        return {};
+    switch (kind.item) {
+    case tlx::ContentsKind::Map:
         return {QStringLiteral("channels")};
-    case tlx::kIMProfile:
+    case tlx::ContentsKind::Profile:
+        // A profile with a zone has a Wi-Fi zone set beside its bonus values.
+        if (kind.zone)
+            return {QStringLiteral("menuItems"), QStringLiteral("bonus"), QStringLiteral("wifiZones")};
         return {QStringLiteral("menuItems"), QStringLiteral("bonus")};
-    case tlx::kIMZoned6:
-    case tlx::kIMZoned11:
-        return {QStringLiteral("menuItems"), QStringLiteral("bonus"), QStringLiteral("wifiZones")};
-    case tlx::kSetup:
-    case tlx::kSetupZoned:
+    case tlx::ContentsKind::Setup:
         return {QStringLiteral("setupMenu")};
-    default:
+    case tlx::ContentsKind::ZeroMapped:
+    case tlx::ContentsKind::None:
         return {};
     }
+    return {};
 }
 
 } // namespace
@@ -533,7 +535,7 @@ QJsonObject Item_Words_Json(const ItemWords& words)
 {
     const ContentsItem& item = words.item;
     QJsonObject o{{"key", item.key}, {"text", item.text}, {"type", item.type}};
-    if (tlx::Is_Installer_Type(item.type) || item.type == tlx::kSetup || item.type == tlx::kSetupZoned) {
+    if (tlx::Packet_Kind(item.type).chassis) {
         o.insert("chassis", item.chassis);
         o.insert("version", item.version);
         o.insert("zone", item.zone);

@@ -38,9 +38,10 @@ struct PacketRow {
 // three digits and a blank. A longer text is refused before it is read, whatever it holds.
 constexpr qsizetype kMaxDataText = 5 * 0xFFFF;
 
-std::vector<PacketRow> readPacketRows(Session& s, const char* table)
+std::vector<PacketRow> readPacketRows(const AppPaths& paths, tlx::ListTable list)
 {
-    SQLite::Database db = db::openRead(s.paths.list);
+    const char* table = tlx::List_Table_Name(list);
+    SQLite::Database db = db::openRead(paths.list);
     SQLite::Statement q(db, std::string("SELECT PacketType, ChassisID, PTCNVRAMver, Zone, DataLength, Data FROM ") + table +
                                 " ORDER BY ChassisID, PTCNVRAMver, Zone, rowid");
     std::vector<PacketRow> rows;
@@ -173,7 +174,7 @@ std::vector<TlxPacket> TLX_IP_Channel_Map_Out(Session& s, int packetType)
 std::vector<TlxPacket> TLX_Installer_Menu_Out(Session& s)
 {
     std::vector<TlxPacket> out;
-    for (const PacketRow& r : readPacketRows(s, "Installer_Menu")) {
+    for (const PacketRow& r : readPacketRows(s.paths, tlx::ListTable::Installer_Menu)) {
         const QString what = QStringLiteral("Installer Menu profile %1").arg(r.key());
         checkType(r, what, {tlx::kIMProfile, tlx::kIMZoned6, tlx::kIMZoned11});
         const QByteArray profile = payload(what, [&] { return tlx::Text_Bytes(r.Data); });
@@ -193,7 +194,7 @@ std::vector<TlxPacket> TLX_Installer_Menu_Out(Session& s)
 std::vector<TlxPacket> TLX_Bonus_Menu_Out(Session& s)
 {
     std::vector<TlxPacket> out;
-    for (const PacketRow& r : readPacketRows(s, "Bonus_Menu")) {
+    for (const PacketRow& r : readPacketRows(s.paths, tlx::ListTable::Bonus_Menu)) {
         const QString what = QStringLiteral("Bonus profile %1").arg(r.key());
         checkType(r, what, {tlx::kBonus, tlx::kBonusZoned});
         const QByteArray records = payload(what, [&] { return tlx::Encode_Bonus_Records(r.Data); });
@@ -211,7 +212,7 @@ std::vector<TlxPacket> TLX_Bonus_Menu_Out(Session& s)
 std::vector<TlxPacket> TLX_WiFi_Zones_Out(Session& s)
 {
     std::vector<TlxPacket> out;
-    for (const PacketRow& r : readPacketRows(s, "WiFi_Zones")) {
+    for (const PacketRow& r : readPacketRows(s.paths, tlx::ListTable::WiFi_Zones)) {
         const QString what = QStringLiteral("Wi-Fi zone set %1").arg(r.key());
         checkType(r, what, {tlx::kWiFi});
         const QByteArray data = header(r, what) + payload(what, [&] { return tlx::Encode_WiFi_Entries(r.Data); });
@@ -224,7 +225,7 @@ std::vector<TlxPacket> TLX_WiFi_Zones_Out(Session& s)
 std::vector<TlxPacket> TLX_Setup_Menu_Out(Session& s)
 {
     std::vector<TlxPacket> out;
-    for (const PacketRow& r : readPacketRows(s, "Setup_Menu")) {
+    for (const PacketRow& r : readPacketRows(s.paths, tlx::ListTable::Setup_Menu)) {
         const QString what = QStringLiteral("TV Setup Menu entry %1").arg(r.key());
         checkType(r, what, {tlx::kSetup, tlx::kSetupZoned});
         const QByteArray data = header(r, what) + payload(what, [&] { return tlx::Text_Bytes(r.Data); });
@@ -236,6 +237,30 @@ std::vector<TlxPacket> TLX_Setup_Menu_Out(Session& s)
     return out;
 }
 
+namespace {
+
+// The packets a list table gives for the place of `type` in the written order.
+std::vector<TlxPacket> packetsOf(Session& s, tlx::PacketType type, tlx::ListTable table)
+{
+    switch (table) {
+    case tlx::ListTable::RF_Channel_Map:
+        return TLX_RF_Channel_Map_Out(s);
+    case tlx::ListTable::IP_Channel_Map:
+        return TLX_IP_Channel_Map_Out(s, tlx::Type_Byte(type));
+    case tlx::ListTable::Installer_Menu:
+        return TLX_Installer_Menu_Out(s);
+    case tlx::ListTable::Bonus_Menu:
+        return TLX_Bonus_Menu_Out(s);
+    case tlx::ListTable::WiFi_Zones:
+        return TLX_WiFi_Zones_Out(s);
+    case tlx::ListTable::Setup_Menu:
+        return TLX_Setup_Menu_Out(s);
+    }
+    return {};
+}
+
+} // namespace
+
 TlxBuild Build_TLX_Image(Session& s)
 {
     TlxBuild b;
@@ -244,28 +269,30 @@ TlxBuild Build_TLX_Image(Session& s)
         return b;
     }
     try {
-        // Channel maps and profiles, in file order, then the TV Setup Menu entries.
+        // The packets of each place in the written order. The bound holds for the channel maps
+        // and profiles; the TV Setup Menu entries, written last, come on top of it.
         std::vector<std::vector<TlxPacket>> parts;
-        parts.push_back(TLX_RF_Channel_Map_Out(s));
-        parts.push_back(TLX_IP_Channel_Map_Out(s, tlx::kIPMap));
-        for (TlxPacket& p : TLX_IP_Channel_Map_Out(s, tlx::kIPMapSrc))
-            parts.back().push_back(std::move(p));
-        parts.push_back(TLX_Installer_Menu_Out(s));
-        parts.push_back(TLX_Bonus_Menu_Out(s));
-        parts.push_back(TLX_WiFi_Zones_Out(s));
-
         qsizetype size = 3;
-        for (const auto& part : parts)
-            size += bytesOf(part);
-        if (size > kMaxMapsAndProfilesBytes) {
+        bool boundChecked = false;
+        const auto tooLarge = [&] {
+            boundChecked = true;
+            if (size <= kMaxMapsAndProfilesBytes)
+                return false;
             b.error = QStringLiteral("The configuration list is too large for one TLX file: its channel maps and profiles "
                                      "need %1 bytes, and a TLX file holds at most %2.")
                           .arg(size)
                           .arg(kMaxMapsAndProfilesBytes);
-            return b;
+            return true;
+        };
+        for (const tlx::PacketType type : tlx::Write_Order()) {
+            const tlx::ListTable table = tlx::Packet_Kind(type).listTable.value();
+            if (table == tlx::ListTable::Setup_Menu && !boundChecked && tooLarge())
+                return b;
+            parts.push_back(packetsOf(s, type, table));
+            size += bytesOf(parts.back());
         }
-        parts.push_back(TLX_Setup_Menu_Out(s));
-        size += bytesOf(parts.back());
+        if (!boundChecked && tooLarge())
+            return b;
         if (size == 3) {
             b.image = {tlx::Zero_Mapped_Channels_File(), 1, false, false};
             return b;
@@ -308,7 +335,6 @@ QString Save_List_File(Session& s, const QString& fileName)
         return error;
     }
     s.tlx.File_Image = b.image.bytes;
-    s.tlx.Write_Pos = static_cast<int>(b.image.bytes.size());
     s.tlx.Packet_Count = b.image.packetCount;
     s.tlx.Has_Type10 = b.image.hasType10;
     s.tlx.Has_Type11 = b.image.hasType11;

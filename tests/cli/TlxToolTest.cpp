@@ -132,6 +132,17 @@ TEST_F(ToolTest, AFailedBuildLeavesTheOutputFile)
     EXPECT_EQ(read(file), QByteArray("previous"));
 }
 
+TEST_F(ToolTest, BuildRefusesAListRowTheMovesWouldRefuse)
+{
+    const QString list = listDb("list.mdb");
+    addPacketRow(list, "Installer_Menu", 11, 93, 2, 1, 131, templateProfileText(app.session().paths.reference, "IMS_C093"));
+    addPacketRow(list, "WiFi_Zones", 9, 93, 2, 1, 17, nulJoined({"1", "5", "AB", "0", "1", "5", "CD", "0"}));
+    const ToolRun r = run({"build", list, path("hotel.tlx")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QStringLiteral("Wi-Fi zone set 9 93 2 1: the Wi-Fi zone data holds zone 1 twice.\n"));
+    EXPECT_FALSE(QFile::exists(path("hotel.tlx")));
+}
+
 TEST_F(ToolTest, DumpShowsEveryPacket)
 {
     const QByteArray bonus = hex("4C 03 00 08 03 00 50 61");

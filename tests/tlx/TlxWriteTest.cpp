@@ -225,7 +225,7 @@ TEST_F(WriteTest, AValueThatCannotBeWrittenFailsTheSaveAndLeavesEverythingAsItWa
         {"UPDATE Bonus_Menu SET Data = '1 5 0 0 0 0 0 2 7 1 10 0 0 1 0 80', DataLength = 19",
          "Bonus profile 7 94 1 2: the record of category 1 does not have the number of values a TV reads."},
         {"UPDATE Bonus_Menu SET Data = '2 7 1 10 0 0 1 0'",
-         "Bonus profile 7 94 1 2: category 2 has fewer values than its count 7."},
+         "Bonus profile 7 94 1 2: the bonus data ends inside the record of category 2."},
         {"UPDATE WiFi_Zones SET Data = '1' || char(0) || '9' || char(0) || 'Lobby' || char(0) || '0'",
          "Wi-Fi zone set 9 94 1 2: Wi-Fi zone 1 gives the entry length 9, but its SSID and key need 8."},
         {"UPDATE Setup_Menu SET Data = '1 x'",
@@ -282,6 +282,42 @@ TEST_F(WriteTest, AValueThatCannotBeWrittenFailsTheSaveAndLeavesEverythingAsItWa
         EXPECT_EQ(s.tlx.File_Image, tlx::Zero_Mapped_Channels_File());
         EXPECT_TRUE(s.list.List_Has_Items);
         EXPECT_FALSE(s.list.List_Saved);
+    }
+}
+
+// The writer reads a bonus or Wi-Fi row as the moves read it, and refuses what they refuse.
+TEST_F(WriteTest, ListRowsOfOtherReadingsAreRefusedNamingTheRowAndTheReason)
+{
+    struct Case {
+        const char* table;
+        QString data;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Bonus_Menu", QStringLiteral("0 2 1 1 2 7 1 10 0 0 1 0 80"),
+         "Bonus profile 7 94 1 2: the bonus data holds a record of category 0, which is no bonus category."},
+        {"Bonus_Menu", QStringLiteral("2 7 1 10 0 0 1 0 80 8 5 1 80 a.com"),
+         "Bonus profile 7 94 1 2: the bonus record of category 8 counts 5 value bytes, but holds 7."},
+        {"Bonus_Menu", QStringLiteral("2 7 1 10 0 0 1 0 0080"),
+         "Bonus profile 7 94 1 2: the bonus data holds \"0080\" for value 7 of category 2, which is not a byte value (0 "
+         "to 255, or -1 to -255)."},
+        {"WiFi_Zones", nulJoined({"1", "8", "Lobby", "0", "2"}),
+         "Wi-Fi zone set 9 94 1 2: the Wi-Fi zone data ends inside the entry of zone 2."},
+        {"WiFi_Zones", nulJoined({"1", "8", "Lobby", "0", "1", "5", "AB", "0"}),
+         "Wi-Fi zone set 9 94 1 2: the Wi-Fi zone data holds zone 1 twice."},
+        {"Installer_Menu", QStringLiteral("0007 ") + flatProfile(0).section(QLatin1Char(' '), 1),
+         "Installer Menu profile 11 94 1 2: the value \"0007\" is not a number from 0 to 255."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        exec(list, "DELETE FROM Installer_Menu; DELETE FROM Bonus_Menu; DELETE FROM WiFi_Zones;");
+        addPacketRow(list, "Installer_Menu", 11, 94, 1, 2, 131, flatProfile(0));
+        const int type = std::string(c.table) == "Bonus_Menu" ? 7 : std::string(c.table) == "WiFi_Zones" ? 9 : 11;
+        if (type == 11)
+            exec(list, "DELETE FROM Installer_Menu");
+        addPacketRow(list, c.table, type, 94, 1, 2, 131, c.data);
+        s.list.List_Has_Items = true;
+        EXPECT_EQ(build().error, QString::fromUtf8(c.reason));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "channelmap/ui/MapEditorWindow.h"
 #include "channelmap/ui/MapListView.h"
 #include "channelmap/ui/ReportPreview.h"
+#include "configlist/UnlistedWork.h"
 #include "kit/ui/Navigator.h"
 #include "kit/ui/WindowKit.h"
 #include "installer/WorkingStore.h"

@@ -5,6 +5,8 @@
 #include "configlist/Moves.h"
 #include "tlx/TlxFiles.h"
 #include "configlist/TemplateChooser.h"
+#include "configlist/UnlistedWork.h"
+#include "format/Packets.h"
 #include "kit/ui/DropDownCombo.h"
 #include "kit/ui/Navigator.h"
 #include "kit/ui/TextView.h"
@@ -661,28 +663,30 @@ void FileManagerWindow::Config_Item_Clicked(QTreeWidgetItem* item)
     lvwTVSetup_->setCurrentItem(nullptr);
     Quiet_Zone_Combo(cboTVSetupZone_, lblTVSetupZone_);
 
-    switch (id->type) {
-    case 1:
-    case 10:
+    const tlx::PacketKind kind = tlx::Packet_Kind(id->type);
+    switch (kind.known ? kind.item : tlx::ContentsKind::None) {
+    case tlx::ContentsKind::Map:
         // A map has no zone: the Edit Zone left by a profile clicked before goes quiet.
         Quiet_Zone_Combo(cboConfigZone_, lblConfigZone_);
         cmdInstall_LT_Arrows_->setEnabled(false);
         cmdChannel_Map_LT_Arrows_->setEnabled(true);
         break;
-    case 3:
-        Fill_Zone_Combo(cboConfigZone_, {0}, 0, false);
-        lblConfigZone_->setEnabled(false);
+    case tlx::ContentsKind::Profile:
+        if (!kind.zone) {
+            Fill_Zone_Combo(cboConfigZone_, {0}, 0, false);
+            lblConfigZone_->setEnabled(false);
+        } else {
+            Fill_Zone_Combo(cboConfigZone_,
+                            Free_Zones(s_, QString::fromLatin1(tlx::List_Table_Name(tlx::ListTable::Installer_Menu)), *id),
+                            id->zone, true);
+            lblConfigZone_->setEnabled(true);
+        }
         cmdInstall_LT_Arrows_->setEnabled(true);
         cmdChannel_Map_LT_Arrows_->setEnabled(false);
         break;
-    case 6:
-    case 11:
-        Fill_Zone_Combo(cboConfigZone_, Free_Zones(s_, QStringLiteral("Installer_Menu"), *id), id->zone, true);
-        lblConfigZone_->setEnabled(true);
-        cmdInstall_LT_Arrows_->setEnabled(true);
-        cmdChannel_Map_LT_Arrows_->setEnabled(false);
-        break;
-    default:
+    case tlx::ContentsKind::ZeroMapped:
+    case tlx::ContentsKind::Setup:
+    case tlx::ContentsKind::None:
         break;
     }
 }
@@ -744,7 +748,7 @@ void FileManagerWindow::Setup_Item_Clicked(QTreeWidgetItem* item)
     cmdInstall_LT_Arrows_->setEnabled(false);
     Quiet_Zone_Combo(cboConfigZone_, lblConfigZone_);
     if (id->type == 8) {
-        Fill_Zone_Combo(cboTVSetupZone_, Free_Zones(s_, QStringLiteral("Setup_Menu"), *id), id->zone, true);
+        Fill_Zone_Combo(cboTVSetupZone_, Free_Zones(s_, QString::fromLatin1(tlx::List_Table_Name(tlx::ListTable::Setup_Menu)), *id), id->zone, true);
         lblTVSetupZone_->setEnabled(true);
     } else {
         Fill_Zone_Combo(cboTVSetupZone_, {0}, 0, false);

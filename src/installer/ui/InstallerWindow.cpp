@@ -1,5 +1,6 @@
 #include "installer/ui/InstallerWindow.h"
 
+#include "configlist/UnlistedWork.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/WorkingProfile.h"
 #include "kit/ui/DropDownCombo.h"

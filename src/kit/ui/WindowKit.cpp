@@ -232,15 +232,6 @@ void ElidedLabel::elide()
     setToolTip(elided ? (ownTip_.isEmpty() ? full_ : full_ + QStringLiteral("\n\n") + ownTip_) : ownTip_);
 }
 
-bool May_Clear_Working_Data(Session& s, Clearing clearing)
-{
-    const UnlistedWork work = Unlisted_Work(s, clearing);
-    if (!work.any())
-        return true;
-    return s.ui->askBeforeLoss(Discard_Question(s, work, clearing), kDiscardTitle, Buttons::YesNo, Icon::Warning) ==
-           Answer::Yes;
-}
-
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text, const QString& tip)
 {
     return named(new QLabel(text, parent), name, tip);

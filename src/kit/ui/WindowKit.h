@@ -2,8 +2,6 @@
 // What the windows share: the File, Configure and Help menus of the three main windows,
 // centring, and the named controls every window makes (a control's objectName is its design
 // name).
-#include "configlist/UnlistedWork.h"
-
 #include <QString>
 
 #include <QLabel>
@@ -90,11 +88,6 @@ private:
     QString full_;
     QString ownTip_;
 };
-
-// File > New of every main window and the Load of a template: when the working data to be
-// cleared hold changes that are not in the configuration list, asks whether to discard them
-// (Yes/No, naming them). True when there is nothing to lose or the answer is Yes.
-bool May_Clear_Working_Data(Session& s, Clearing clearing);
 
 // A label, a button, a frame and a drop-down list with their design name; an empty tooltip
 // sets none. A button is never an automatic default button: Enter belongs to the window.
