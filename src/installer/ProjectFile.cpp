@@ -8,7 +8,6 @@
 #include "store/Db.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 

@@ -35,18 +35,12 @@ const QString kMasked = QStringLiteral("(masked)");
 // written as \xNN; inside quotes a quote and a backslash get a backslash in front.
 QString escaped(const QString& text, bool inQuotes)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-        else if (inQuotes && (u == '\\' || u == '"'))
-            out += QLatin1Char('\\') + c;
-        else
-            out += c;
+    QString out = text;
+    if (inQuotes) {
+        out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        out.replace(QLatin1Char('"'), QStringLiteral("\\\""));
     }
-    return out;
+    return Escape_Controls(out);
 }
 
 QString quoted(const QString& text)
