@@ -141,7 +141,7 @@ TEST_F(LoaderTest, IrControlUnpacksModeBedAndSpeaker)
     // speaker as the loader switches the mode on.
     EXPECT_EQ(win->Get_Option_Index("optIRSpkr"), 0);
     EXPECT_FALSE(find<QGroupBox>("fraIRSpkr")->isHidden());
-    EXPECT_FALSE(win->loader.IR_Speaker_Unsupported);
+    EXPECT_FALSE(win->partUnsupported(20));
 }
 
 // OptDisable hides the members it names; a number outside the group switches off the
@@ -157,9 +157,9 @@ TEST_F(LoaderTest, RemovedOptionsAreHiddenAndOtherNumbersSwitchOffTheSecondaryPa
     EXPECT_TRUE(option("optAudioOut", 9)->isHidden());
     EXPECT_FALSE(option("optAudioOut", 4)->isHidden());
     EXPECT_TRUE(find<QLabel>("lblLineOut")->isHidden());
-    EXPECT_TRUE(win->loader.IR_Speaker_Unsupported);
+    EXPECT_TRUE(win->partUnsupported(20));
     EXPECT_TRUE(find<QGroupBox>("fraIRSpkr")->isHidden());
-    EXPECT_TRUE(win->loader.RJP_Scaler_Unsupported);
+    EXPECT_TRUE(win->partUnsupported(93));
     EXPECT_TRUE(find<QGroupBox>("fraRJPScaler")->isHidden());
     for (int i = 0; i <= 3; ++i)
         EXPECT_FALSE(option("optAC", i)->isHidden()) << i;
@@ -169,7 +169,7 @@ TEST_F(LoaderTest, RemovedOptionsAreHiddenAndOtherNumbersSwitchOffTheSecondaryPa
     active(20, "16");
     open();
     EXPECT_FALSE(option("optAudioOut", 3)->isHidden());
-    EXPECT_FALSE(win->loader.IR_Speaker_Unsupported);
+    EXPECT_FALSE(win->partUnsupported(20));
     EXPECT_FALSE(find<QGroupBox>("fraIRSpkr")->isHidden());
 }
 
