@@ -102,7 +102,8 @@ public:
                 enabled(name, true);
             } else if (disable) {
                 enabled(name, false);
-                check(name, 0);
+                if (c->type == im::ControlType::CheckGroup)
+                    check(name, 0);
                 add({PaintKind::Checked, name, false});
             }
         }
@@ -591,7 +592,122 @@ void showItem(Painter& p, const MenuRow& row, const PaintContext& c)
     p.enabled(arrayMember(kFrame, n), true);
 }
 
+// The group a member belongs to: "optIR(3)" -> "optIR".
+QString groupOf(const QString& name)
+{
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    return open < 0 ? QString() : name.left(open);
+}
+
+int findEntry(const std::vector<im::Entry>& entries, const QString& text)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].text == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace
+
+std::map<QString, PaintedControl> Painted_Controls(const std::vector<ItemPaint>& items)
+{
+    std::map<QString, PaintedControl> out;
+    for (const ItemPaint& item : items) {
+        for (const PaintStep& s : item.steps) {
+            if (s.kind == PaintKind::Exclusive || s.kind == PaintKind::Coupled || s.kind == PaintKind::ItemShown)
+                continue; // no part of a control to show
+            const QString name =
+                s.kind == PaintKind::IndexText || s.kind == PaintKind::IndexLook ? arrayMember(QStringLiteral("txtIndex"), s.number)
+                                                                                 : s.name;
+            PaintedControl& c = out[name];
+            switch (s.kind) {
+            case PaintKind::Enabled:
+                c.enabled = s.on;
+                break;
+            case PaintKind::Shown:
+                c.shown = s.on;
+                break;
+            case PaintKind::Caption:
+            case PaintKind::IndexText:
+                c.text = s.text;
+                break;
+            case PaintKind::IndexLook:
+                c.active = s.on;
+                break;
+            case PaintKind::Check:
+                c.check = s.number == 0 || s.number == 1 ? s.number : 2;
+                c.checked = s.number != 0; // a grey box counts as on, as for Qt
+                break;
+            case PaintKind::Checked: {
+                c.checked = s.on;
+                const im::Control* group = im::Find_Control(groupOf(name));
+                if (s.on && group && group->type == im::ControlType::OptionGroup)
+                    for (const im::Member& m : group->members)
+                        if (const QString other = arrayMember(group->name, m.index); other != name)
+                            out[other].checked = false;
+                break;
+            }
+            case PaintKind::Exclusive:
+            case PaintKind::Coupled:
+            case PaintKind::ItemShown:
+                break;
+            case PaintKind::Entries:
+                c.entries = s.entries;
+                c.current = s.entries.empty() ? -1 : 0; // a refilled combo shows its first entry
+                c.shownText.reset();
+                break;
+            case PaintKind::AddEntries:
+                if (c.entries) {
+                    c.entries->insert(c.entries->end(), s.entries.begin(), s.entries.end());
+                    if (c.current == -1 && !c.entries->empty())
+                        c.current = 0;
+                }
+                break;
+            case PaintKind::RemoveAt:
+                if (c.entries && s.number < static_cast<int>(c.entries->size())) {
+                    c.entries->erase(c.entries->begin() + s.number);
+                    // The combo keeps showing the entry it showed, or the next one when that went.
+                    if (c.current && *c.current > s.number)
+                        --*c.current;
+                    if (c.current && *c.current >= static_cast<int>(c.entries->size()))
+                        c.current = static_cast<int>(c.entries->size()) - 1;
+                }
+                break;
+            case PaintKind::SelectText:
+                if (c.entries)
+                    c.current = findEntry(*c.entries, s.text);
+                else
+                    c.shownText = s.text;
+                break;
+            case PaintKind::Position:
+                if (c.entries)
+                    c.current = s.number >= 0 && s.number < static_cast<int>(c.entries->size()) ? s.number : -1;
+                else
+                    c.current = s.number;
+                c.shownText.reset();
+                break;
+            case PaintKind::SelectData: {
+                c.enabled = true;
+                if (!c.entries) {
+                    c.selectedData = s.number;
+                    break;
+                }
+                c.current = -1;
+                for (std::size_t i = 0; i < c.entries->size(); ++i)
+                    if ((*c.entries)[i].data == s.number) {
+                        c.current = static_cast<int>(i);
+                        break;
+                    }
+                break;
+            }
+            case PaintKind::Slider:
+                c.slider = s.number;
+                break;
+            }
+        }
+    }
+    return out;
+}
 
 std::vector<int> Group_Member_Indexes(const QString& group)
 {

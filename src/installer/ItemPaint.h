@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace tavro {
@@ -64,6 +66,25 @@ struct ProfilePaint {
 // `applyDefaults`: every value is shown as its default (and listed in `defaulted`, which the
 // caller writes back); `domainName`: #119's server is given by its name.
 ProfilePaint Paint_Profile(std::vector<MenuRow> rows, bool applyDefaults, bool domainName);
+
+// What the steps leave each control showing, by design name (an Index entry as
+// `txtIndex(n)`): the end state of every part a step set, later steps over earlier ones.
+// Entries and positions are followed while the steps themselves filled the list; a button
+// switched on in an option group switches its fellow members off.
+struct PaintedControl {
+    std::optional<bool> enabled;
+    std::optional<bool> shown;
+    std::optional<QString> text;   // caption, title or label text
+    std::optional<int> check;      // check box: 0 clear, 1 checked, 2 grey
+    std::optional<bool> checked;   // button on or off
+    std::optional<std::vector<im::Entry>> entries;
+    std::optional<int> current;    // combo: position shown (-1 none); list: row selected
+    std::optional<QString> shownText; // combo whose entries the steps did not fill: the text asked for
+    std::optional<int> selectedData;  // list whose entries the steps did not fill: the data asked for
+    std::optional<int> slider;
+    std::optional<bool> active;    // Index entry: active look, else greyed
+};
+std::map<QString, PaintedControl> Painted_Controls(const std::vector<ItemPaint>& items);
 
 // Whether item `item`'s chassis lacks its secondary part (an OptDisable number outside the
 // item's option group): #20's IR speaker, #27's pillow-speaker voltage and hospital speaker,
