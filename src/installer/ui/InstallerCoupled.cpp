@@ -509,9 +509,7 @@ void InstallerWindow::Sub_Option_Click(int item, int k)
 {
     const SubOptionControls& c = subOptionControls(item);
     const QString check = QString::fromLatin1(c.check), frame = QString::fromLatin1(c.frame);
-    const bool unsupported = item == 35 ? loader.HPD_Unsupported
-                             : item == 87 ? loader.RGB_AutoAdj_Unsupported
-                                          : loader.RJP_Scaler_Unsupported;
+    const bool unsupported = partUnsupported(item);
     if (k == 0) {
         if (auto* chk = ctl<QCheckBox>(check))
             chk->setCheckState(Qt::Unchecked);
@@ -610,7 +608,7 @@ void InstallerWindow::Hospital_Mode_Click(int k)
     };
     auto* irZero = qobject_cast<QAbstractButton*>(member(QStringLiteral("optIR"), 0));
     if (k == 1 || k == 2) {
-        if (!loader.Hosp_Speaker_Unsupported) {
+        if (!partUnsupported(27)) {
             for (const char* name : {"fraPillowSpkVolt", "lstPillowSpkVolt", "fraHospSpkr"})
                 setEnabled(QString::fromLatin1(name), true);
             for (int i = 0; i < 3; ++i)
