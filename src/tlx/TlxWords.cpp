@@ -105,37 +105,6 @@ struct IconWords {
     std::optional<QString> name;
 };
 
-// The words of the icon numbers of one map, each number put into words once.
-class MapIcons {
-public:
-    explicit MapIcons(const IconTexts& icons) : icons_(icons) {}
-
-    const IconWords& of(int number)
-    {
-        auto known = words_.find(number);
-        if (known == words_.end())
-            known = words_.emplace(number, wordsOf(number)).first;
-        return known->second;
-    }
-
-private:
-    IconWords wordsOf(int number) const
-    {
-        if (number == kNoIcon)
-            return {QStringLiteral("none"), std::nullopt};
-        const auto known = icons_.find(number);
-        if (known == icons_.end())
-            return {QStringLiteral("%1 (not in the icon list)").arg(number), std::nullopt};
-        const QString description = Split_Icon_Text(known->second).description;
-        return {description.isEmpty() ? QString::number(number)
-                                      : QStringLiteral("%1 (%2)").arg(number).arg(escaped(description, false)),
-                description};
-    }
-
-    const IconTexts& icons_;
-    std::map<int, IconWords> words_;
-};
-
 QStringList attributeList(const QString& attrib)
 {
     const Attributes a = Decode_Attrib(attrib);
@@ -174,10 +143,67 @@ QString zoneWords(const QString& restrictZones)
     return words.isEmpty() ? QStringLiteral("none") : words;
 }
 
+// The attributes of a channel: in words, and as scripts get them.
+struct AttributeWords {
+    QString text;
+    QStringList list;
+};
+
+// The words of the icon numbers, attributes and restricted zones of one map: the channels of
+// a map mostly share them, and each value is put into words once.
+class MapWords {
+public:
+    explicit MapWords(const IconTexts& icons) : icons_(icons) {}
+
+    const IconWords& icon(int number)
+    {
+        auto known = iconWords_.find(number);
+        if (known == iconWords_.end())
+            known = iconWords_.emplace(number, iconWords(number)).first;
+        return known->second;
+    }
+    const AttributeWords& attributes(const QString& attrib)
+    {
+        auto known = attributes_.find(attrib);
+        if (known == attributes_.end()) {
+            QStringList list = attributeList(attrib);
+            QString text = list.isEmpty() ? QStringLiteral("none") : list.join(QStringLiteral(", "));
+            known = attributes_.emplace(attrib, AttributeWords{std::move(text), std::move(list)}).first;
+        }
+        return known->second;
+    }
+    const QString& zones(const QString& restrictZones)
+    {
+        auto known = zones_.find(restrictZones);
+        if (known == zones_.end())
+            known = zones_.emplace(restrictZones, zoneWords(restrictZones)).first;
+        return known->second;
+    }
+
+private:
+    IconWords iconWords(int number) const
+    {
+        if (number == kNoIcon)
+            return {QStringLiteral("none"), std::nullopt};
+        const auto known = icons_.find(number);
+        if (known == icons_.end())
+            return {QStringLiteral("%1 (not in the icon list)").arg(number), std::nullopt};
+        const QString description = Split_Icon_Text(known->second).description;
+        return {description.isEmpty() ? QString::number(number)
+                                      : QStringLiteral("%1 (%2)").arg(number).arg(escaped(description, false)),
+                description};
+    }
+
+    const IconTexts& icons_;
+    std::map<int, IconWords> iconWords_;
+    std::map<QString, AttributeWords> attributes_;
+    std::map<QString, QString> zones_;
+};
+
 // One channel of a map packet, with every field the map editor shows for it, and the editor's
 // warnings about it. The icon number is the one copying the map into the list keeps (254
 // becomes 0).
-ContentLine channelLine(const tlx::MapEntry& e, int type, MapIcons& icons, const QStringList& warnings)
+ContentLine channelLine(const tlx::MapEntry& e, int type, MapWords& words, const QStringList& warnings)
 {
     const tlx::PacketKind kind = tlx::Packet_Kind(type);
     const bool ip = kind.listTable == tlx::ListTable::IP_Channel_Map;
@@ -188,8 +214,9 @@ ContentLine channelLine(const tlx::MapEntry& e, int type, MapIcons& icons, const
 
     ContentLine l;
     l.group = QStringLiteral("channels");
-    l.id = QStringLiteral("channel %1").arg(r.Logical);
-    l.label = QStringLiteral("Channel %1").arg(r.Logical);
+    const QString number = QString::number(r.Logical);
+    l.id = QStringLiteral("channel ") + number;
+    l.label = QStringLiteral("Channel ") + number;
     l.fields.reserve(10);
     QString ipType;
     if (!ip) {
@@ -207,40 +234,40 @@ ContentLine channelLine(const tlx::MapEntry& e, int type, MapIcons& icons, const
     }
     const QString label = labelText(r.label);
     add(l, QStringLiteral("Label"), quoted(label));
-    const IconWords& icon = icons.of(r.logo_num);
+    const IconWords& icon = words.icon(r.logo_num);
     add(l, QStringLiteral("Icon"), icon.text);
-    const QStringList attributes = attributeList(r.Attrib);
-    add(l, QStringLiteral("Attributes"), attributes.isEmpty() ? QStringLiteral("none") : attributes.join(QStringLiteral(", ")));
-    add(l, QStringLiteral("Restricted Zones"), zoneWords(r.RestrictZones));
+    const AttributeWords& attributes = words.attributes(r.Attrib);
+    add(l, QStringLiteral("Attributes"), attributes.text);
+    add(l, QStringLiteral("Restricted Zones"), words.zones(r.RestrictZones));
     if (!warnings.isEmpty())
         add(l, QStringLiteral("Warning"), warnings.join(QLatin1Char(' ')), Shown::Note);
 
-    l.json = lazyJson([r, ip, withSource, ipType, label, iconName = icon.name, attributes, warnings] {
+    l.json = lazyJson([r, ip, withSource, ipType, label, iconName = icon.name, attributes = attributes.list, warnings] {
         QJsonObject j;
-        j.insert("logical", r.Logical);
+        j.insert(QLatin1String("logical"), r.Logical);
         if (!ip) {
-            j.insert("physical", r.Physical);
-            j.insert("major", r.Major);
-            j.insert("minor", r.Minor);
+            j.insert(QLatin1String("physical"), r.Physical);
+            j.insert(QLatin1String("major"), r.Major);
+            j.insert(QLatin1String("minor"), r.Minor);
         } else {
-            j.insert("ipType", ipType);
-            j.insert("ipAddress", r.IP_Addr);
-            j.insert("port", static_cast<int>(r.Port_Addr));
-            j.insert("program", static_cast<int>(r.Prog_Num));
+            j.insert(QLatin1String("ipType"), ipType);
+            j.insert(QLatin1String("ipAddress"), r.IP_Addr);
+            j.insert(QLatin1String("port"), static_cast<int>(r.Port_Addr));
+            j.insert(QLatin1String("program"), static_cast<int>(r.Prog_Num));
             if (withSource)
-                j.insert("sourceAddress", r.Src_Addr);
+                j.insert(QLatin1String("sourceAddress"), r.Src_Addr);
         }
-        j.insert("label", label);
+        j.insert(QLatin1String("label"), label);
         if (r.logo_num == kNoIcon)
-            j.insert("icon", QJsonValue());
+            j.insert(QLatin1String("icon"), QJsonValue());
         else
-            j.insert("icon", r.logo_num);
+            j.insert(QLatin1String("icon"), r.logo_num);
         if (iconName)
-            j.insert("iconName", *iconName);
-        j.insert("attributes", QJsonArray::fromStringList(attributes));
-        j.insert("restrictedZones", zoneNumbers(r.RestrictZones));
+            j.insert(QLatin1String("iconName"), *iconName);
+        j.insert(QLatin1String("attributes"), QJsonArray::fromStringList(attributes));
+        j.insert(QLatin1String("restrictedZones"), zoneNumbers(r.RestrictZones));
         if (!warnings.isEmpty())
-            j.insert("warnings", QJsonArray::fromStringList(warnings));
+            j.insert(QLatin1String("warnings"), QJsonArray::fromStringList(warnings));
         return j;
     });
     return l;
@@ -275,11 +302,11 @@ std::vector<ContentLine> mapLines(const Frame& f, const IconTexts& iconTexts)
     const std::vector<QStringList> warnings = kind.listTable == tlx::ListTable::IP_Channel_Map
                                                   ? ipWarnings(entries, kind.entryBytes == tlx::kIPSrcEntryBytes)
                                                   : std::vector<QStringList>(entries.size());
-    MapIcons icons(iconTexts);
+    MapWords words(iconTexts);
     std::vector<ContentLine> lines;
     lines.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
-        lines.push_back(channelLine(entries[i], f.type, icons, warnings[i]));
+        lines.push_back(channelLine(entries[i], f.type, words, warnings[i]));
     return lines;
 }
 
@@ -341,6 +368,29 @@ ContentLine setupLine(const Frame& f, int zone)
     return l;
 }
 
+// The JSON object of a menu item or bonus frame, made once: an equal line is shared by the
+// profiles that have it (LinePool).
+class WordsLineJson final : public LineJson {
+public:
+    explicit WordsLineJson(WordsLine w) : w_(std::move(w)) {}
+    QJsonObject object() const override
+    {
+        if (!made_) {
+            QJsonObject j;
+            j.insert(QLatin1String("differs"), w_.differs);
+            j.insert(QLatin1String("id"), w_.id);
+            j.insert(QLatin1String("label"), w_.label);
+            j.insert(QLatin1String("meaning"), w_.meaning);
+            made_ = std::move(j);
+        }
+        return *made_;
+    }
+
+private:
+    WordsLine w_;
+    mutable std::optional<QJsonObject> made_;
+};
+
 // A menu item or bonus frame of a profile in the Installer Menu window's words.
 ContentLine wordsLine(const WordsLine& w, const QString& group)
 {
@@ -351,11 +401,37 @@ ContentLine wordsLine(const WordsLine& w, const QString& group)
     l.label = escaped(w.label, false);
     add(l, {}, escaped(w.meaning, false));
     l.differs = w.differs;
-    l.json = lazyJson([w] {
-        return QJsonObject{{"id", w.id}, {"label", w.label}, {"meaning", w.meaning}, {"differs", w.differs}};
-    });
+    l.json = std::make_shared<const WordsLineJson>(w);
     return l;
 }
+
+// The menu-item and bonus-frame lines made during an operation, each once. The profiles of a
+// file mostly agree line for line (the zones of one chassis, the chassis of one family): a
+// line equal to one made before in group, id, label, meaning and mark is that line again.
+class LinePool {
+public:
+    const ContentLine& line(const WordsLine& w, const QString& group)
+    {
+        const Key key{group, w.id, w.label, w.meaning, w.differs};
+        auto known = lines_.find(key);
+        if (known == lines_.end())
+            known = lines_.insert(key, wordsLine(w, group));
+        return *known;
+    }
+
+private:
+    struct Key {
+        QString group, id, label, meaning;
+        bool differs = false;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.group, k.id, k.label, k.meaning, k.differs);
+    }
+
+    QHash<Key, ContentLine> lines_;
+};
 
 // The menu-item and bonus-frame lines of a profile, and whether its chassis has templates of
 // its own.
@@ -377,14 +453,16 @@ std::shared_ptr<const ProfileLines> profileViewLines(const Session& s, int chass
     key += bonus ? ' ' + bonus->toByteArray().toHex().toStdString() : std::string(" none");
     using Lines = std::shared_ptr<const ProfileLines>;
     return Remember_Reference<Lines>(s, key, [&](SQLite::Database&) {
+        using Pool = std::shared_ptr<LinePool>;
+        const Pool pool = Remember_Reference<Pool>(s, "words: line pool", [](SQLite::Database&) { return std::make_shared<LinePool>(); });
         const ProfileWords words = Describe_Profile_Packet(s, chassis, version, profile, bonus);
         auto out = std::make_shared<ProfileLines>();
         out->registered = words.registered;
         out->lines.reserve(words.items.size() + words.bonus.size());
         for (const WordsLine& l : words.items)
-            out->lines.push_back(wordsLine(l, QStringLiteral("menuItems")));
+            out->lines.push_back(pool->line(l, QStringLiteral("menuItems")));
         for (const WordsLine& l : words.bonus)
-            out->lines.push_back(wordsLine(l, QStringLiteral("bonus")));
+            out->lines.push_back(pool->line(l, QStringLiteral("bonus")));
         return Lines(std::move(out));
     });
 }
