@@ -9,6 +9,8 @@
 // - "hotel": a realistic file (60 RF and 25 IP channels, two profiles, one Setup Menu entry).
 // The file compared with each is the same one with its packets in reverse order and one
 // channel label or menu item changed, so that every item is paired and compared.
+// BM_ProfileViews measures the part of show that is the Installer Menu window's view of each
+// profile (installer/ProfileView). TAVRO_WORDS_BENCH_FILES=DIR keeps a copy of the files.
 #include "format/Packets.h"
 #include "installer/ProfileView.h"
 #include "shell/Reference.h"
