@@ -143,10 +143,14 @@ QString zoneWords(const QString& restrictZones)
     return words.isEmpty() ? QStringLiteral("none") : words;
 }
 
-// The attributes of a channel: in words, and as scripts get them.
+// The attributes and the restricted zones of a channel: in words, and as scripts get them.
 struct AttributeWords {
     QString text;
-    QStringList list;
+    QJsonArray json;
+};
+struct ZoneWords {
+    QString text;
+    QJsonArray json;
 };
 
 // The words of the icon numbers, attributes and restricted zones of one map: the channels of
@@ -166,17 +170,18 @@ public:
     {
         auto known = attributes_.find(attrib);
         if (known == attributes_.end()) {
-            QStringList list = attributeList(attrib);
-            QString text = list.isEmpty() ? QStringLiteral("none") : list.join(QStringLiteral(", "));
-            known = attributes_.emplace(attrib, AttributeWords{std::move(text), std::move(list)}).first;
+            const QStringList list = attributeList(attrib);
+            AttributeWords words{list.isEmpty() ? QStringLiteral("none") : list.join(QStringLiteral(", ")),
+                                 QJsonArray::fromStringList(list)};
+            known = attributes_.emplace(attrib, std::move(words)).first;
         }
         return known->second;
     }
-    const QString& zones(const QString& restrictZones)
+    const ZoneWords& zones(const QString& restrictZones)
     {
         auto known = zones_.find(restrictZones);
         if (known == zones_.end())
-            known = zones_.emplace(restrictZones, zoneWords(restrictZones)).first;
+            known = zones_.emplace(restrictZones, ZoneWords{zoneWords(restrictZones), zoneNumbers(restrictZones)}).first;
         return known->second;
     }
 
@@ -197,7 +202,7 @@ private:
     const IconTexts& icons_;
     std::map<int, IconWords> iconWords_;
     std::map<QString, AttributeWords> attributes_;
-    std::map<QString, QString> zones_;
+    std::map<QString, ZoneWords> zones_;
 };
 
 // One channel of a map packet, with every field the map editor shows for it, and the editor's
@@ -238,34 +243,39 @@ ContentLine channelLine(const tlx::MapEntry& e, int type, MapWords& words, const
     add(l, QStringLiteral("Icon"), icon.text);
     const AttributeWords& attributes = words.attributes(r.Attrib);
     add(l, QStringLiteral("Attributes"), attributes.text);
-    add(l, QStringLiteral("Restricted Zones"), words.zones(r.RestrictZones));
+    const ZoneWords& zones = words.zones(r.RestrictZones);
+    add(l, QStringLiteral("Restricted Zones"), zones.text);
     if (!warnings.isEmpty())
         add(l, QStringLiteral("Warning"), warnings.join(QLatin1Char(' ')), Shown::Note);
 
-    l.json = lazyJson([r, ip, withSource, ipType, label, iconName = icon.name, attributes = attributes.list, warnings] {
+    l.json = lazyJson([r, ip, withSource, ipType, label, iconName = icon.name, attributes = attributes.json,
+                       zones = zones.json, warnings] {
+        // Keys in their order in the object: each goes in at its end.
         QJsonObject j;
-        j.insert(QLatin1String("logical"), r.Logical);
-        if (!ip) {
-            j.insert(QLatin1String("physical"), r.Physical);
-            j.insert(QLatin1String("major"), r.Major);
-            j.insert(QLatin1String("minor"), r.Minor);
-        } else {
-            j.insert(QLatin1String("ipType"), ipType);
-            j.insert(QLatin1String("ipAddress"), r.IP_Addr);
-            j.insert(QLatin1String("port"), static_cast<int>(r.Port_Addr));
-            j.insert(QLatin1String("program"), static_cast<int>(r.Prog_Num));
-            if (withSource)
-                j.insert(QLatin1String("sourceAddress"), r.Src_Addr);
-        }
-        j.insert(QLatin1String("label"), label);
+        j.insert(QLatin1String("attributes"), attributes);
         if (r.logo_num == kNoIcon)
             j.insert(QLatin1String("icon"), QJsonValue());
         else
             j.insert(QLatin1String("icon"), r.logo_num);
         if (iconName)
             j.insert(QLatin1String("iconName"), *iconName);
-        j.insert(QLatin1String("attributes"), QJsonArray::fromStringList(attributes));
-        j.insert(QLatin1String("restrictedZones"), zoneNumbers(r.RestrictZones));
+        if (ip) {
+            j.insert(QLatin1String("ipAddress"), r.IP_Addr);
+            j.insert(QLatin1String("ipType"), ipType);
+        }
+        j.insert(QLatin1String("label"), label);
+        j.insert(QLatin1String("logical"), r.Logical);
+        if (!ip) {
+            j.insert(QLatin1String("major"), r.Major);
+            j.insert(QLatin1String("minor"), r.Minor);
+            j.insert(QLatin1String("physical"), r.Physical);
+        } else {
+            j.insert(QLatin1String("port"), static_cast<int>(r.Port_Addr));
+            j.insert(QLatin1String("program"), static_cast<int>(r.Prog_Num));
+        }
+        j.insert(QLatin1String("restrictedZones"), zones);
+        if (withSource)
+            j.insert(QLatin1String("sourceAddress"), r.Src_Addr);
         if (!warnings.isEmpty())
             j.insert(QLatin1String("warnings"), QJsonArray::fromStringList(warnings));
         return j;
