@@ -53,9 +53,9 @@ void addProfile(SQLite::Database& db, int c, int v, int zone)
     insert(db, "WiFi_Zones", 9, c, v, zone, 31, bench::wifiText());
 }
 
-// The file and its twin of one benchmark, written into a folder of their own.
 const char* nameOf(int kind);
 
+// The file and its twin of one benchmark, written into a folder of their own.
 class WordsFiles {
 public:
     enum Kind { Largest, MostProfiles, Hotel };
@@ -85,7 +85,8 @@ public:
         // TAVRO_WORDS_BENCH_FILES=DIR keeps a copy of both files there, to compare what the
         // tool prints for them from one build to the next.
         if (const QString keep = qEnvironmentVariable("TAVRO_WORDS_BENCH_FILES"); !keep.isEmpty()) {
-            const QString stem = QDir(keep).filePath(QString::fromLatin1(nameOf(kind)).replace(QLatin1Char(' '), QLatin1Char('-')));
+            const QString name = QString::fromLatin1(nameOf(kind)).replace(QLatin1Char(' '), QLatin1Char('-'));
+            const QString stem = QDir(keep).filePath(name);
             QFile::copy(a_, stem + QStringLiteral("-a.tlx"));
             QFile::copy(b_, stem + QStringLiteral("-b.tlx"));
         }
@@ -296,12 +297,13 @@ void BM_ProfileViews(benchmark::State& state)
             const tlx::PacketKind kind = tlx::Packet_Kind(item.type);
             if (!kind.known || kind.item != tlx::ContentsKind::Profile)
                 continue;
-            const tlx::Frame* p = tlx::Find_Frame(frames, item.type, item.chassis, item.version,
-                                                  tlx::Has_Zone_Byte(item.type) ? item.zone : -1);
-            const tlx::Frame* bonus = tlx::Find_Frame(frames, tlx::Bonus_Packet_Type(item.type), item.chassis, item.version,
-                                                      tlx::Has_Zone_Byte(item.type) ? item.zone : -1);
-            benchmark::DoNotOptimize(Profile_View(s, item.chassis, item.version, p->payload,
-                                                  bonus ? std::optional<QByteArrayView>(bonus->payload) : std::nullopt));
+            const int zone = tlx::Has_Zone_Byte(item.type) ? item.zone : -1;
+            const tlx::Frame* p = tlx::Find_Frame(frames, item.type, item.chassis, item.version, zone);
+            const tlx::Frame* bonus =
+                tlx::Find_Frame(frames, tlx::Bonus_Packet_Type(item.type), item.chassis, item.version, zone);
+            const std::optional<QByteArrayView> records =
+                bonus ? std::optional<QByteArrayView>(bonus->payload) : std::nullopt;
+            benchmark::DoNotOptimize(Profile_View(s, item.chassis, item.version, p->payload, records));
             ++views;
         }
     }

@@ -181,7 +181,8 @@ public:
     {
         auto known = zones_.find(restrictZones);
         if (known == zones_.end())
-            known = zones_.emplace(restrictZones, ZoneWords{zoneWords(restrictZones), zoneNumbers(restrictZones)}).first;
+            known = zones_.emplace(restrictZones, ZoneWords{zoneWords(restrictZones), zoneNumbers(restrictZones)})
+                        .first;
         return known->second;
     }
 
@@ -456,7 +457,7 @@ struct ProfileLines {
 // equal to another in all of them, byte for byte, and reused, be it in one file or in the
 // two files of a comparison.
 std::shared_ptr<const ProfileLines> profileViewLines(const Session& s, int chassis, int version, QByteArrayView profile,
-                                                 std::optional<QByteArrayView> bonus)
+                                                     std::optional<QByteArrayView> bonus)
 {
     std::string key = "words: profile " + std::to_string(chassis) + ' ' + std::to_string(version) + ' ' +
                       profile.toByteArray().toHex().toStdString();
@@ -464,7 +465,8 @@ std::shared_ptr<const ProfileLines> profileViewLines(const Session& s, int chass
     using Lines = std::shared_ptr<const ProfileLines>;
     return Remember_Reference<Lines>(s, key, [&](SQLite::Database&) {
         using Pool = std::shared_ptr<LinePool>;
-        const Pool pool = Remember_Reference<Pool>(s, "words: line pool", [](SQLite::Database&) { return std::make_shared<LinePool>(); });
+        const Pool pool = Remember_Reference<Pool>(s, "words: line pool",
+                                                   [](SQLite::Database&) { return std::make_shared<LinePool>(); });
         const ProfileWords words = Describe_Profile_Packet(s, chassis, version, profile, bonus);
         auto out = std::make_shared<ProfileLines>();
         out->registered = words.registered;
