@@ -9,7 +9,11 @@
 // - "hotel": a realistic file (60 RF and 25 IP channels, two profiles, one Setup Menu entry).
 // The file compared with each is the same one with its packets in reverse order and one
 // channel label or menu item changed, so that every item is paired and compared.
+// BM_ProfileViews measures the part of show that is the Installer Menu window's view of each
+// profile (installer/ProfileView). TAVRO_WORDS_BENCH_FILES=DIR keeps a copy of the files.
 #include "format/Packets.h"
+#include "installer/ProfileView.h"
+#include "shell/Reference.h"
 #include "tlx/TlxRead.h"
 #include "tlx/TlxWords.h"
 #include "tlx/TlxWrite.h"
@@ -49,6 +53,8 @@ void addProfile(SQLite::Database& db, int c, int v, int zone)
     insert(db, "WiFi_Zones", 9, c, v, zone, 31, bench::wifiText());
 }
 
+const char* nameOf(int kind);
+
 // The file and its twin of one benchmark, written into a folder of their own.
 class WordsFiles {
 public:
@@ -76,6 +82,14 @@ public:
         a_ = write(QStringLiteral("a.tlx"), image);
         b_ = write(QStringLiteral("b.tlx"), twin(image));
         bytes_ = image.size();
+        // TAVRO_WORDS_BENCH_FILES=DIR keeps a copy of both files there, to compare what the
+        // tool prints for them from one build to the next.
+        if (const QString keep = qEnvironmentVariable("TAVRO_WORDS_BENCH_FILES"); !keep.isEmpty()) {
+            const QString name = QString::fromLatin1(nameOf(kind)).replace(QLatin1Char(' '), QLatin1Char('-'));
+            const QString stem = QDir(keep).filePath(name);
+            QFile::copy(a_, stem + QStringLiteral("-a.tlx"));
+            QFile::copy(b_, stem + QStringLiteral("-b.tlx"));
+        }
     }
 
     Session& session() { return *folder_.session; }
@@ -184,7 +198,7 @@ WordsFiles& files(int kind)
     return kind == WordsFiles::Largest ? largest : kind == WordsFiles::MostProfiles ? profiles : hotel;
 }
 
-const char* name(int kind)
+const char* nameOf(int kind)
 {
     return kind == WordsFiles::Largest ? "largest" : kind == WordsFiles::MostProfiles ? "most profiles" : "hotel";
 }
@@ -208,7 +222,7 @@ void BM_List(benchmark::State& state)
             text += item.key + QLatin1Char('\t') + item.text + QLatin1Char('\n');
         benchmark::DoNotOptimize(text);
     }
-    state.SetLabel(name(static_cast<int>(state.range(0))));
+    state.SetLabel(nameOf(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_List)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -224,7 +238,7 @@ void BM_Show(benchmark::State& state)
         lines = text.count(QLatin1Char('\n'));
         benchmark::DoNotOptimize(text);
     }
-    state.SetLabel(name(static_cast<int>(state.range(0))));
+    state.SetLabel(nameOf(static_cast<int>(state.range(0))));
     state.counters["file_bytes"] = static_cast<double>(f.bytes());
     state.counters["lines"] = static_cast<double>(lines);
 }
@@ -240,7 +254,7 @@ void BM_ShowJson(benchmark::State& state)
             items.append(Item_Words_Json(w));
         benchmark::DoNotOptimize(QJsonDocument(QJsonObject{{"items", items}}).toJson(QJsonDocument::Indented));
     }
-    state.SetLabel(name(static_cast<int>(state.range(0))));
+    state.SetLabel(nameOf(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_ShowJson)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -250,6 +264,8 @@ void BM_Diff(benchmark::State& state)
     WordsFiles& f = files(static_cast<int>(state.range(0)));
     qsizetype differences = 0;
     for (auto _ : state) {
+        // As `diff` does: both files in one reference scope.
+        const ReferenceScope reference(f.session());
         Session other = f.session();
         const std::vector<ItemWords> a = wordsOf(f.session(), f.a(), state);
         const std::vector<ItemWords> b = wordsOf(other, f.b(), state);
@@ -257,10 +273,44 @@ void BM_Diff(benchmark::State& state)
         differences = d.differences.size();
         benchmark::DoNotOptimize(d.text);
     }
-    state.SetLabel(name(static_cast<int>(state.range(0))));
+    state.SetLabel(nameOf(static_cast<int>(state.range(0))));
     state.counters["differences"] = static_cast<double>(differences);
 }
 BENCHMARK(BM_Diff)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The share of show that is the Installer Menu window's view of each profile: the views show
+// asks for (every profile item with its bonus packet), in one reference scope, after the file
+// is read and checked.
+void BM_ProfileViews(benchmark::State& state)
+{
+    WordsFiles& f = files(static_cast<int>(state.range(0)));
+    Session& s = f.session();
+    if (Open_TLX_File(s, f.a()).status != TlxOpen::Listed)
+        state.SkipWithError("the file was not accepted");
+    const std::vector<ContentsItem> items = TLX_File_Contents(s);
+    const std::vector<tlx::Frame> frames = tlx::Walk_Frames(s.tlx.File_Image, s.tlx.Packet_Count);
+    qsizetype views = 0;
+    for (auto _ : state) {
+        const ReferenceScope reference(s);
+        views = 0;
+        for (const ContentsItem& item : items) {
+            const tlx::PacketKind kind = tlx::Packet_Kind(item.type);
+            if (!kind.known || kind.item != tlx::ContentsKind::Profile)
+                continue;
+            const int zone = tlx::Has_Zone_Byte(item.type) ? item.zone : -1;
+            const tlx::Frame* p = tlx::Find_Frame(frames, item.type, item.chassis, item.version, zone);
+            const tlx::Frame* bonus =
+                tlx::Find_Frame(frames, tlx::Bonus_Packet_Type(item.type), item.chassis, item.version, zone);
+            const std::optional<QByteArrayView> records =
+                bonus ? std::optional<QByteArrayView>(bonus->payload) : std::nullopt;
+            benchmark::DoNotOptimize(Profile_View(s, item.chassis, item.version, p->payload, records));
+            ++views;
+        }
+    }
+    state.SetLabel(nameOf(static_cast<int>(state.range(0))));
+    state.counters["views"] = static_cast<double>(views);
+}
+BENCHMARK(BM_ProfileViews)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "format/Text.h"
 #include "installer/ProjectReader.h"
 #include "shell/FileWrite.h"
+#include "shell/Reference.h"
 #include "shell/Session.h"
 #include "shell/StartUp.h"
 #include "store/Db.h"
@@ -441,6 +442,8 @@ private:
         if (const QString why = wordsProblem(session_.paths); !why.isEmpty())
             return usage(why);
         std::vector<ItemWords> words[2];
+        // The two files in one reference scope: a profile equal in both is put into words once.
+        const ReferenceScope reference(session_);
         for (int side = 0; side < 2; ++side) {
             Session s = session_; // each file in an image of its own
             const TlxOpen o = Open_TLX_File(s, c_.operands[side]);

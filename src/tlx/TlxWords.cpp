@@ -11,12 +11,13 @@
 #include "shell/Reference.h"
 #include "store/Db.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
-#include <deque>
 #include <map>
-#include <set>
+#include <memory>
+#include <string>
 
 namespace tavro {
 
@@ -63,6 +64,23 @@ void add(ContentLine& l, const QString& name, const QString& value, Shown shown 
     l.fields.push_back({name, value, compared.value_or(value), shown});
 }
 
+// A line's JSON object, made by `make` when it is asked for.
+template <typename F>
+class LazyJson final : public LineJson {
+public:
+    explicit LazyJson(F make) : make_(std::move(make)) {}
+    QJsonObject object() const override { return make_(); }
+
+private:
+    F make_;
+};
+
+template <typename F>
+std::shared_ptr<const LineJson> lazyJson(F make)
+{
+    return std::make_shared<const LazyJson<F>>(std::move(make));
+}
+
 // The icon texts of the reference database by number, read once per operation.
 using IconTexts = std::map<int, QString>;
 
@@ -80,23 +98,14 @@ IconTexts iconTexts(const Session& s)
     });
 }
 
-QString iconWords(int number, const IconTexts& icons, QJsonObject& j)
-{
-    if (number == kNoIcon) {
-        j.insert("icon", QJsonValue());
-        return QStringLiteral("none");
-    }
-    j.insert("icon", number);
-    const auto known = icons.find(number);
-    if (known == icons.end())
-        return QStringLiteral("%1 (not in the icon list)").arg(number);
-    // The description the map editor shows beside the number.
-    const QString description = Split_Icon_Text(known->second).description;
-    j.insert("iconName", description);
-    return description.isEmpty() ? QString::number(number) : QStringLiteral("%1 (%2)").arg(number).arg(escaped(description, false));
-}
+// An icon number in words, and the name scripts get for it: the description the map editor
+// shows beside the number, for a number of the icon list.
+struct IconWords {
+    QString text;
+    std::optional<QString> name;
+};
 
-QString attributeWords(const QString& attrib, QJsonObject& j)
+QStringList attributeList(const QString& attrib)
 {
     const Attributes a = Decode_Attrib(attrib);
     QStringList words;
@@ -106,98 +115,209 @@ QString attributeWords(const QString& attrib, QJsonObject& j)
         words << QStringLiteral("OSD");
     if (a.blankVideo)
         words << QStringLiteral("Blank Video");
-    j.insert("attributes", QJsonArray::fromStringList(words));
-    return words.isEmpty() ? QStringLiteral("none") : words.join(QStringLiteral(", "));
+    return words;
 }
 
-QString zoneWords(const QString& restrictZones, QJsonObject& j)
+QJsonArray zoneNumbers(const QString& restrictZones)
 {
     const Zones zones = Decode_Zones(restrictZones);
-    QStringList words;
     QJsonArray numbers;
     for (size_t i = 0; i < zones.size(); ++i) {
-        if (zones[i]) {
-            words << QString::number(i + 1);
+        if (zones[i])
             numbers.append(static_cast<int>(i + 1));
-        }
     }
-    j.insert("restrictedZones", numbers);
-    return words.isEmpty() ? QStringLiteral("none") : words.join(QStringLiteral(", "));
+    return numbers;
 }
 
-// One channel of a map packet, with every field the map editor shows for it. The icon number
-// is the one copying the map into the list keeps (254 becomes 0).
-ContentLine channelLine(const tlx::MapEntry& e, int type, const IconTexts& icons)
+QString zoneWords(const QString& restrictZones)
+{
+    const Zones zones = Decode_Zones(restrictZones);
+    QString words;
+    for (size_t i = 0; i < zones.size(); ++i) {
+        if (!zones[i])
+            continue;
+        if (!words.isEmpty())
+            words += QStringLiteral(", ");
+        words += QString::number(i + 1);
+    }
+    return words.isEmpty() ? QStringLiteral("none") : words;
+}
+
+// The attributes and the restricted zones of a channel: in words, and as scripts get them.
+struct AttributeWords {
+    QString text;
+    QJsonArray json;
+};
+struct ZoneWords {
+    QString text;
+    QJsonArray json;
+};
+
+// The words of the icon numbers, attributes and restricted zones of one map: the channels of
+// a map mostly share them, and each value is put into words once.
+class MapWords {
+public:
+    explicit MapWords(const IconTexts& icons) : icons_(icons) {}
+
+    const IconWords& icon(int number)
+    {
+        auto known = iconWords_.find(number);
+        if (known == iconWords_.end())
+            known = iconWords_.emplace(number, iconWords(number)).first;
+        return known->second;
+    }
+    const AttributeWords& attributes(const QString& attrib)
+    {
+        auto known = attributes_.find(attrib);
+        if (known == attributes_.end()) {
+            const QStringList list = attributeList(attrib);
+            AttributeWords words{list.isEmpty() ? QStringLiteral("none") : list.join(QStringLiteral(", ")),
+                                 QJsonArray::fromStringList(list)};
+            known = attributes_.emplace(attrib, std::move(words)).first;
+        }
+        return known->second;
+    }
+    const ZoneWords& zones(const QString& restrictZones)
+    {
+        auto known = zones_.find(restrictZones);
+        if (known == zones_.end())
+            known = zones_.emplace(restrictZones, ZoneWords{zoneWords(restrictZones), zoneNumbers(restrictZones)})
+                        .first;
+        return known->second;
+    }
+
+private:
+    IconWords iconWords(int number) const
+    {
+        if (number == kNoIcon)
+            return {QStringLiteral("none"), std::nullopt};
+        const auto known = icons_.find(number);
+        if (known == icons_.end())
+            return {QStringLiteral("%1 (not in the icon list)").arg(number), std::nullopt};
+        const QString description = Split_Icon_Text(known->second).description;
+        return {description.isEmpty() ? QString::number(number)
+                                      : QStringLiteral("%1 (%2)").arg(number).arg(escaped(description, false)),
+                description};
+    }
+
+    const IconTexts& icons_;
+    std::map<int, IconWords> iconWords_;
+    std::map<QString, AttributeWords> attributes_;
+    std::map<QString, ZoneWords> zones_;
+};
+
+// One channel of a map packet, with every field the map editor shows for it, and the editor's
+// warnings about it. The icon number is the one copying the map into the list keeps (254
+// becomes 0).
+ContentLine channelLine(const tlx::MapEntry& e, int type, MapWords& words, const QStringList& warnings)
 {
     const tlx::PacketKind kind = tlx::Packet_Kind(type);
     const bool ip = kind.listTable == tlx::ListTable::IP_Channel_Map;
     const bool withSource = kind.entryBytes == tlx::kIPSrcEntryBytes;
-    const QByteArrayView entry = e.bytes;
     ChannelRow r = e.row;
     if (r.logo_num == 254)
         r.logo_num = 0;
 
     ContentLine l;
     l.group = QStringLiteral("channels");
-    l.id = QStringLiteral("channel %1").arg(r.Logical);
-    l.label = QStringLiteral("Channel %1").arg(r.Logical);
-    QJsonObject& j = l.json;
-    j.insert("logical", r.Logical);
+    const QString number = QString::number(r.Logical);
+    l.id = QStringLiteral("channel ") + number;
+    l.label = QStringLiteral("Channel ") + number;
+    l.fields.reserve(10);
+    QString ipType;
     if (!ip) {
         add(l, QStringLiteral("RF Channel"), QString::number(r.Physical));
-        add(l, QStringLiteral("Major-Minor"), QStringLiteral("%1-%2").arg(r.Major).arg(r.Minor));
-        j.insert("physical", r.Physical);
-        j.insert("major", r.Major);
-        j.insert("minor", r.Minor);
+        add(l, QStringLiteral("Major-Minor"), QString::number(r.Major) + QLatin1Char('-') + QString::number(r.Minor));
     } else {
-        const int broadcast = static_cast<quint8>(entry[10]);
-        const QString ipType = r.Broadcast.isEmpty() ? QStringLiteral("unknown (%1)").arg(broadcast) : r.Broadcast;
+        const int broadcast = static_cast<quint8>(e.bytes[10]);
+        ipType = r.Broadcast.isEmpty() ? QStringLiteral("unknown (%1)").arg(broadcast) : r.Broadcast;
         add(l, QStringLiteral("IP Type"), ipType);
         add(l, QStringLiteral("IP Address"), r.IP_Addr);
         add(l, QStringLiteral("IP Port"), QString::number(r.Port_Addr));
         add(l, QStringLiteral("Prog #"), QString::number(r.Prog_Num));
-        j.insert("ipType", ipType);
-        j.insert("ipAddress", r.IP_Addr);
-        j.insert("port", static_cast<int>(r.Port_Addr));
-        j.insert("program", static_cast<int>(r.Prog_Num));
-        if (withSource) {
+        if (withSource)
             add(l, QStringLiteral("Source Address"), r.Src_Addr);
-            j.insert("sourceAddress", r.Src_Addr);
-        }
     }
     const QString label = labelText(r.label);
     add(l, QStringLiteral("Label"), quoted(label));
-    j.insert("label", label);
-    add(l, QStringLiteral("Icon"), iconWords(r.logo_num, icons, j));
-    add(l, QStringLiteral("Attributes"), attributeWords(r.Attrib, j));
-    add(l, QStringLiteral("Restricted Zones"), zoneWords(r.RestrictZones, j));
+    const IconWords& icon = words.icon(r.logo_num);
+    add(l, QStringLiteral("Icon"), icon.text);
+    const AttributeWords& attributes = words.attributes(r.Attrib);
+    add(l, QStringLiteral("Attributes"), attributes.text);
+    const ZoneWords& zones = words.zones(r.RestrictZones);
+    add(l, QStringLiteral("Restricted Zones"), zones.text);
+    if (!warnings.isEmpty())
+        add(l, QStringLiteral("Warning"), warnings.join(QLatin1Char(' ')), Shown::Note);
+
+    l.json = lazyJson([r, ip, withSource, ipType, label, iconName = icon.name, attributes = attributes.json,
+                       zones = zones.json, warnings] {
+        // Keys in their order in the object: each goes in at its end.
+        QJsonObject j;
+        j.insert(QLatin1String("attributes"), attributes);
+        if (r.logo_num == kNoIcon)
+            j.insert(QLatin1String("icon"), QJsonValue());
+        else
+            j.insert(QLatin1String("icon"), r.logo_num);
+        if (iconName)
+            j.insert(QLatin1String("iconName"), *iconName);
+        if (ip) {
+            j.insert(QLatin1String("ipAddress"), r.IP_Addr);
+            j.insert(QLatin1String("ipType"), ipType);
+        }
+        j.insert(QLatin1String("label"), label);
+        j.insert(QLatin1String("logical"), r.Logical);
+        if (!ip) {
+            j.insert(QLatin1String("major"), r.Major);
+            j.insert(QLatin1String("minor"), r.Minor);
+            j.insert(QLatin1String("physical"), r.Physical);
+        } else {
+            j.insert(QLatin1String("port"), static_cast<int>(r.Port_Addr));
+            j.insert(QLatin1String("program"), static_cast<int>(r.Prog_Num));
+        }
+        j.insert(QLatin1String("restrictedZones"), zones);
+        if (withSource)
+            j.insert(QLatin1String("sourceAddress"), r.Src_Addr);
+        if (!warnings.isEmpty())
+            j.insert(QLatin1String("warnings"), QJsonArray::fromStringList(warnings));
+        return j;
+    });
     return l;
 }
 
-std::vector<ContentLine> mapLines(const Frame& f, const IconTexts& icons)
+// The map editor's warnings about the stream addresses of an IP map, each channel against the
+// others. A channel is checked against the channels of its own address and port alone, in map
+// order: no other can share them with it, since every address of a packet is written as the
+// four numbers of its bytes, so that equal addresses are equal texts. The check so costs a map
+// of n channels some n steps rather than n * n.
+std::vector<QStringList> ipWarnings(const std::vector<tlx::MapEntry>& entries, bool withSource)
 {
-    std::vector<ContentLine> lines;
-    const std::vector<tlx::MapEntry> entries = tlx::Map_Entries(f.type, f.data);
+    std::map<std::pair<long, QString>, std::vector<ChannelRow>> sharing;
     for (const tlx::MapEntry& e : entries)
-        lines.push_back(channelLine(e, f.type, icons));
-    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
-    if (kind.listTable != tlx::ListTable::IP_Channel_Map)
-        return lines;
-    // The map editor's warnings about stream addresses, each channel against the others.
-    std::vector<ChannelRow> rows;
-    for (const tlx::MapEntry& e : entries)
-        rows.push_back(e.row);
-    for (size_t i = 0; i < rows.size(); ++i) {
+        sharing[{e.row.Port_Addr, e.row.IP_Addr}].push_back(e.row);
+    std::vector<QStringList> warnings;
+    warnings.reserve(entries.size());
+    for (const tlx::MapEntry& e : entries) {
+        ChannelRow r = e.row;
         // A map without source addresses says nothing about them.
-        ChannelRow r = rows[i];
-        if (kind.entryBytes != tlx::kIPSrcEntryBytes)
+        if (!withSource)
             r.Src_Addr = QStringLiteral("0.0.0.0");
-        const QStringList warnings = IP_Channel_Warnings(r, rows);
-        if (warnings.isEmpty())
-            continue;
-        add(lines[i], QStringLiteral("Warning"), warnings.join(QLatin1Char(' ')), Shown::Note);
-        lines[i].json.insert("warnings", QJsonArray::fromStringList(warnings));
+        warnings.push_back(IP_Channel_Warnings(r, sharing.at({r.Port_Addr, r.IP_Addr})));
     }
+    return warnings;
+}
+
+std::vector<ContentLine> mapLines(const Frame& f, const IconTexts& iconTexts)
+{
+    const tlx::PacketKind kind = tlx::Packet_Kind(f.type);
+    const std::vector<tlx::MapEntry> entries = tlx::Map_Entries(f.type, f.data);
+    const std::vector<QStringList> warnings = kind.listTable == tlx::ListTable::IP_Channel_Map
+                                                  ? ipWarnings(entries, kind.entryBytes == tlx::kIPSrcEntryBytes)
+                                                  : std::vector<QStringList>(entries.size());
+    MapWords words(iconTexts);
+    std::vector<ContentLine> lines;
+    lines.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        lines.push_back(channelLine(entries[i], f.type, words, warnings[i]));
     return lines;
 }
 
@@ -216,20 +336,27 @@ std::vector<ContentLine> wifiLines(const Frame& f, bool showKeys)
             security = QStringLiteral("unknown (%1)").arg(e.security);
         add(l, QStringLiteral("SSID"), quoted(e.ssid));
         add(l, QStringLiteral("Security Type"), security);
-        l.json = QJsonObject{{"zone", e.zone}, {"ssid", e.ssid}, {"security", e.security}, {"securityType", security}};
+        QString key;
         if (e.security != 0) {
-            const QString key = showKeys ? e.key : e.key.isEmpty() ? QString() : kMasked;
+            key = showKeys ? e.key : e.key.isEmpty() ? QString() : kMasked;
             add(l, QStringLiteral("Security Key"), showKeys || e.key.isEmpty() ? quoted(key) : key, Shown::Secret, e.key);
-            // Scripts get the key only when asked; otherwise that there is one.
-            if (showKeys || e.key.isEmpty())
-                l.json.insert("key", key);
-            else
-                l.json.insert("keyMasked", true);
         }
-        if (!e.complete) {
+        if (!e.complete)
             add(l, QStringLiteral("Entry"), QStringLiteral("cut off by the end of the packet"));
-            l.json.insert("complete", false);
-        }
+        l.json = lazyJson([zone = e.zone, ssid = e.ssid, securityNumber = e.security, security, complete = e.complete,
+                           keyGiven = !e.key.isEmpty(), key, showKeys] {
+            QJsonObject j{{"zone", zone}, {"ssid", ssid}, {"security", securityNumber}, {"securityType", security}};
+            if (securityNumber != 0) {
+                // Scripts get the key only when asked; otherwise that there is one.
+                if (showKeys || !keyGiven)
+                    j.insert("key", key);
+                else
+                    j.insert("keyMasked", true);
+            }
+            if (!complete)
+                j.insert("complete", false);
+            return j;
+        });
         lines.push_back(std::move(l));
     }
     return lines;
@@ -246,9 +373,34 @@ ContentLine setupLine(const Frame& f, int zone)
         f.payload.size() == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(f.payload.size()));
     // The bytes themselves mean nothing to this system, but two entries that differ in them differ.
     add(l, QStringLiteral("Data"), {}, Shown::Never, QString::fromLatin1(f.payload.toByteArray().toHex()));
-    l.json = QJsonObject{{"zone", zone}, {"bytes", static_cast<qint64>(f.payload.size())}};
+    l.json = lazyJson([zone, bytes = static_cast<qint64>(f.payload.size())] {
+        return QJsonObject{{"zone", zone}, {"bytes", bytes}};
+    });
     return l;
 }
+
+// The JSON object of a menu item or bonus frame, made once: an equal line is shared by the
+// profiles that have it (LinePool).
+class WordsLineJson final : public LineJson {
+public:
+    explicit WordsLineJson(WordsLine w) : w_(std::move(w)) {}
+    QJsonObject object() const override
+    {
+        if (!made_) {
+            QJsonObject j;
+            j.insert(QLatin1String("differs"), w_.differs);
+            j.insert(QLatin1String("id"), w_.id);
+            j.insert(QLatin1String("label"), w_.label);
+            j.insert(QLatin1String("meaning"), w_.meaning);
+            made_ = std::move(j);
+        }
+        return *made_;
+    }
+
+private:
+    WordsLine w_;
+    mutable std::optional<QJsonObject> made_;
+};
 
 // A menu item or bonus frame of a profile in the Installer Menu window's words.
 ContentLine wordsLine(const WordsLine& w, const QString& group)
@@ -260,8 +412,71 @@ ContentLine wordsLine(const WordsLine& w, const QString& group)
     l.label = escaped(w.label, false);
     add(l, {}, escaped(w.meaning, false));
     l.differs = w.differs;
-    l.json = QJsonObject{{"id", w.id}, {"label", w.label}, {"meaning", w.meaning}, {"differs", w.differs}};
+    l.json = std::make_shared<const WordsLineJson>(w);
     return l;
+}
+
+// The menu-item and bonus-frame lines made during an operation, each once. The profiles of a
+// file mostly agree line for line (the zones of one chassis, the chassis of one family): a
+// line equal to one made before in group, id, label, meaning and mark is that line again.
+class LinePool {
+public:
+    const ContentLine& line(const WordsLine& w, const QString& group)
+    {
+        const Key key{group, w.id, w.label, w.meaning, w.differs};
+        auto known = lines_.find(key);
+        if (known == lines_.end())
+            known = lines_.insert(key, wordsLine(w, group));
+        return *known;
+    }
+
+private:
+    struct Key {
+        QString group, id, label, meaning;
+        bool differs = false;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.group, k.id, k.label, k.meaning, k.differs);
+    }
+
+    QHash<Key, ContentLine> lines_;
+};
+
+// The menu-item and bonus-frame lines of a profile, and whether its chassis has templates of
+// its own.
+struct ProfileLines {
+    bool registered = true;
+    std::vector<ContentLine> lines;
+};
+
+// The lines of a profile packet of `chassis` and `version` with the records of its bonus
+// packet, if any. They follow from these alone (and the reference data, which stay the same
+// during an operation): within a reference scope they are made once for every profile packet
+// equal to another in all of them, byte for byte, and reused, be it in one file or in the
+// two files of a comparison.
+std::shared_ptr<const ProfileLines> profileViewLines(const Session& s, int chassis, int version, QByteArrayView profile,
+                                                     std::optional<QByteArrayView> bonus)
+{
+    std::string key = "words: profile " + std::to_string(chassis) + ' ' + std::to_string(version) + ' ' +
+                      profile.toByteArray().toHex().toStdString();
+    key += bonus ? ' ' + bonus->toByteArray().toHex().toStdString() : std::string(" none");
+    using Lines = std::shared_ptr<const ProfileLines>;
+    return Remember_Reference<Lines>(s, key, [&](SQLite::Database&) {
+        using Pool = std::shared_ptr<LinePool>;
+        const Pool pool = Remember_Reference<Pool>(s, "words: line pool",
+                                                   [](SQLite::Database&) { return std::make_shared<LinePool>(); });
+        const ProfileWords words = Describe_Profile_Packet(s, chassis, version, profile, bonus);
+        auto out = std::make_shared<ProfileLines>();
+        out->registered = words.registered;
+        out->lines.reserve(words.items.size() + words.bonus.size());
+        for (const WordsLine& l : words.items)
+            out->lines.push_back(pool->line(l, QStringLiteral("menuItems")));
+        for (const WordsLine& l : words.bonus)
+            out->lines.push_back(pool->line(l, QStringLiteral("bonus")));
+        return Lines(std::move(out));
+    });
 }
 
 // A profile: its menu items and bonus frames (with the bonus packet of its chassis, version
@@ -272,13 +487,10 @@ void profileLines(const Session& s, const std::vector<Frame>& frames, const Fram
     const bool zoned = tlx::Has_Zone_Byte(f.type);
     const Frame* bonus =
         tlx::Find_Frame(frames, tlx::Bonus_Packet_Type(f.type), f.chassis, f.version, zoned ? item.zone : -1);
-    const ProfileWords words = Describe_Profile_Packet(
+    const std::shared_ptr<const ProfileLines> lines = profileViewLines(
         s, f.chassis, f.version, f.payload, bonus ? std::optional<QByteArrayView>(bonus->payload) : std::nullopt);
-    w.registered = words.registered;
-    for (const WordsLine& l : words.items)
-        w.lines.push_back(wordsLine(l, QStringLiteral("menuItems")));
-    for (const WordsLine& l : words.bonus)
-        w.lines.push_back(wordsLine(l, QStringLiteral("bonus")));
+    w.registered = lines->registered;
+    w.lines = lines->lines;
     if (!zoned)
         return;
     if (const Frame* wifi = tlx::Find_Frame(frames, tlx::kWiFi, f.chassis, f.version, item.zone)) {
@@ -322,6 +534,32 @@ ItemWords itemWords(Session& s, const std::vector<Frame>& frames, const Contents
     return w;
 }
 
+// Appends the text of a line: "label: values" (a menu item's or bonus frame's meaning, or
+// the named values joined by "; "), with " *" for a marked value.
+void appendLineText(QString& out, const ContentLine& line)
+{
+    out += line.label;
+    out += QStringLiteral(": ");
+    bool first = true;
+    for (const WordsField& f : line.fields) {
+        if (f.shown == Shown::Never)
+            continue;
+        if (!first)
+            out += QStringLiteral("; ");
+        first = false;
+        if (f.shown == Shown::Note) {
+            out += f.name;
+            out += QStringLiteral(": ");
+        } else if (!f.name.isEmpty()) {
+            out += f.name;
+            out += QLatin1Char(' ');
+        }
+        out += f.value;
+    }
+    if (line.differs)
+        out += QStringLiteral(" *");
+}
+
 // A session over the same files and the same open file that shows no message: the words of
 // a file the File Manager already lists repeat none of the listing's warnings.
 struct QuietSession {
@@ -336,24 +574,27 @@ struct QuietSession {
 template <typename T, typename IdOf>
 std::vector<std::pair<const T*, const T*>> pairUp(const std::vector<T>& a, const std::vector<T>& b, IdOf idOf)
 {
-    std::map<QString, std::deque<const T*>> waiting;
-    for (const T& y : b)
-        waiting[idOf(y)].push_back(&y);
+    // The elements of `b` by identity, in order, and how many of each have been taken.
+    QHash<QString, std::pair<std::vector<std::size_t>, std::size_t>> waiting;
+    waiting.reserve(static_cast<qsizetype>(b.size()));
+    for (std::size_t i = 0; i < b.size(); ++i)
+        waiting[idOf(b[i])].first.push_back(i);
     std::vector<std::pair<const T*, const T*>> pairs;
-    std::set<const T*> paired;
+    pairs.reserve(std::max(a.size(), b.size()));
+    std::vector<bool> paired(b.size(), false);
     for (const T& x : a) {
-        std::deque<const T*>& q = waiting[idOf(x)];
         const T* y = nullptr;
-        if (!q.empty()) {
-            y = q.front();
-            q.pop_front();
-            paired.insert(y);
+        const auto q = waiting.find(idOf(x));
+        if (q != waiting.end() && q->second < q->first.size()) {
+            const std::size_t i = q->first[q->second++];
+            y = &b[i];
+            paired[i] = true;
         }
         pairs.emplace_back(&x, y);
     }
-    for (const T& y : b) {
-        if (!paired.count(&y))
-            pairs.emplace_back(nullptr, &y);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (!paired[i])
+            pairs.emplace_back(nullptr, &b[i]);
     }
     return pairs;
 }
@@ -393,8 +634,25 @@ const WordsField* fieldNamed(const ContentLine& l, const QString& name)
 
 // The changes of the named values of a line, old -> new; for a secret or the opaque bytes of
 // an entry only that they changed.
+// Whether the values of two lines are the same name by name, in the same order: the usual
+// case, told without looking names up.
+bool sameFields(const ContentLine& x, const ContentLine& y)
+{
+    if (x.fields.size() != y.fields.size())
+        return false;
+    for (std::size_t i = 0; i < x.fields.size(); ++i) {
+        const WordsField& old = x.fields[i];
+        const WordsField& now = y.fields[i];
+        if (old.name != now.name || (old.compared != now.compared && old.shown != Shown::Note))
+            return false;
+    }
+    return true;
+}
+
 void compareFields(const QString& key, const ContentLine& x, const ContentLine& y, Differences& out)
 {
+    if (sameFields(x, y))
+        return;
     QStringList changes;
     QJsonArray fields;
     std::vector<QString> names;
@@ -430,6 +688,8 @@ void compareFields(const QString& key, const ContentLine& x, const ContentLine& 
 void compareLine(const QString& key, const ContentLine& x, const ContentLine& y, Differences& out)
 {
     if (isMeaning(x) && isMeaning(y)) {
+        if (x.differs == y.differs && x.fields.front().value == y.fields.front().value)
+            return;
         const QString from = meaningText(x);
         const QString to = meaningText(y);
         if (from == to)
@@ -460,10 +720,10 @@ void compareItem(const ItemWords& x, const ItemWords& y, Differences& out)
             compareLine(key, *l, *r, out);
         else if (l)
             out.add(QStringLiteral("[%1] - %2").arg(key, Content_Line_Text(*l)),
-                    QJsonObject{{"change", "lineRemoved"}, {"key", key}, {"line", l->json}});
+                    QJsonObject{{"change", "lineRemoved"}, {"key", key}, {"line", Content_Line_Json(*l)}});
         else
             out.add(QStringLiteral("[%1] + %2").arg(key, Content_Line_Text(*r)),
-                    QJsonObject{{"change", "lineAdded"}, {"key", key}, {"line", r->json}});
+                    QJsonObject{{"change", "lineAdded"}, {"key", key}, {"line", Content_Line_Json(*r)}});
     }
 }
 
@@ -505,23 +765,28 @@ std::vector<ItemWords> TLX_File_Words(Session& s, bool showKeys)
     return words;
 }
 
+QJsonObject Content_Line_Json(const ContentLine& line)
+{
+    return line.json ? line.json->object() : QJsonObject();
+}
+
 QString Content_Line_Text(const ContentLine& line)
 {
-    QStringList values;
-    for (const WordsField& f : line.fields) {
-        if (f.shown == Shown::Note)
-            values << f.name + QStringLiteral(": ") + f.value;
-        else if (f.shown != Shown::Never)
-            values << (f.name.isEmpty() ? f.value : f.name + QLatin1Char(' ') + f.value);
-    }
-    return line.label + QStringLiteral(": ") + values.join(QStringLiteral("; ")) + (line.differs ? QStringLiteral(" *") : QString());
+    QString text;
+    appendLineText(text, line);
+    return text;
 }
 
 QString Item_Words_Text(const ItemWords& words)
 {
-    QString text = QStringLiteral("[%1] %2\n").arg(words.item.key, words.item.text);
-    for (const ContentLine& l : words.lines)
-        text += QStringLiteral("  ") + Content_Line_Text(l) + QLatin1Char('\n');
+    QString text;
+    text.reserve(64 + 80 * static_cast<qsizetype>(words.lines.size()));
+    text += QLatin1Char('[') + words.item.key + QStringLiteral("] ") + words.item.text + QLatin1Char('\n');
+    for (const ContentLine& l : words.lines) {
+        text += QStringLiteral("  ");
+        appendLineText(text, l);
+        text += QLatin1Char('\n');
+    }
     return text;
 }
 
@@ -540,7 +805,7 @@ QJsonObject Item_Words_Json(const ItemWords& words)
     for (const QString& g : groupsOf(item.type))
         groups[g];
     for (const ContentLine& l : words.lines)
-        groups[l.group].append(l.json);
+        groups[l.group].append(Content_Line_Json(l));
     for (const auto& [name, lines] : groups)
         o.insert(name, lines);
     return o;
@@ -584,7 +849,9 @@ QString Contents_Item_Words(Session& s, const QString& key, bool showKeys)
 TlxComparison Compare_Open_File_With(Session& s, const QString& path)
 {
     QuietSession open(s);
-    QuietSession other(s);
+    // Both files in one reference scope: a profile equal in both is put into words once.
+    const ReferenceScope reference(open.s);
+    QuietSession other(open.s);
     const TlxOpen o = Open_TLX_File(other.s, path);
     if (o.status == TlxOpen::Unreadable || o.status == TlxOpen::Rejected)
         return {o.report, {}};

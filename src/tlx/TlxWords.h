@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct WordsField {
     Shown shown = Shown::Always;
 };
 
+// What the JSON object of a content line is made from. The object is made only when asked
+// for (Content_Line_Json): the text of `show` and most of a comparison never need it.
+struct LineJson {
+    virtual ~LineJson() = default;
+    virtual QJsonObject object() const = 0;
+};
+
 // One content line: a channel, a menu item, a bonus frame, a Wi-Fi zone or a Setup Menu entry.
 struct ContentLine {
     QString group;  // the JSON array that holds it: "channels", "menuItems", "bonus", "wifiZones", "setupMenu"
@@ -42,8 +50,11 @@ struct ContentLine {
     QString label;  // what the line is about: "Channel 5", "#4 <Index text>", a bonus frame's title
     std::vector<WordsField> fields;
     bool differs = false; // the Installer Menu window marks the value as differing from the default
-    QJsonObject json;     // the line for scripts, secrets masked as in the text
+    std::shared_ptr<const LineJson> json; // the line for scripts, secrets masked as in the text
 };
+
+// The line for scripts (an empty object for a line without one).
+QJsonObject Content_Line_Json(const ContentLine& line);
 
 // One contents item with its lines.
 struct ItemWords {

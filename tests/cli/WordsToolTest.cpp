@@ -1,5 +1,6 @@
 // tavro-tlx show and diff: a TLX file in words, and two files' contents compared.
 #include "cli/ToolRun.h"
+#include "format/BonusRecords.h"
 #include "format/Packets.h"
 #include "format/Text.h"
 #include "format/WiFiEntries.h"
@@ -158,6 +159,14 @@ TEST_F(WordsToolTest, DiffComparesContentsAndExitsZeroOneOrTwo)
     corrupt[corrupt.size() - 1] = static_cast<char>(corrupt.back() ^ 1);
     const QString profileOnly = write(QStringLiteral("zone2.tlx"), tlxFile({packetsOf(bytesA).at(3)}));
 
+    // Two zones with one profile, and the same but for one bonus value of zone 2.
+    const QByteArray profile = tlx::Text_Bytes(profileText());
+    auto zones = [&](const char* zone2Port) {
+        const QString bonus = QStringLiteral("2 7 1 10 0 0 1 0 80 8 15 %1 vantix.tv.net");
+        return tlxFile({profilePacket(tlx::kIMZoned11, 94, 1, 1, profile), profilePacket(tlx::kIMZoned11, 94, 1, 2, profile),
+                        profilePacket(tlx::kBonusZoned, 94, 1, 1, tlx::Encode_Bonus_Records(bonus.arg("0 80"))),
+                        profilePacket(tlx::kBonusZoned, 94, 1, 2, tlx::Encode_Bonus_Records(bonus.arg(zone2Port)))});
+    };
     const QString otherKey = nulJoined({"1", "8", "Lobby", "0", "2", "16", "Guest", "2", "pass4321"});
     QStringList acOn = profileText().split(QLatin1Char(' '));
     acOn[2] = QStringLiteral("1");
@@ -177,6 +186,9 @@ TEST_F(WordsToolTest, DiffComparesContentsAndExitsZeroOneOrTwo)
          "[11 94 1 1] Z1 IMS (Items Default) Resort 50in Smart LED -> Z1 IMS (1 Item Mod) Resort 50in Smart LED\n"
          "[11 94 1 1] #2 AC On: Instant-ON  (OFF w/ reboot) -> TV always ON *\n",
          {}},
+        {"one bonus value of one of two zones alike",
+         {"diff", write("zones.tlx", zones("0 80")), write("zone2port.tlx", zones("31 144"))}, 1,
+         "[11 94 1 2] Vantix Port #: 80 -> 8080\n", {}},
         {"one Wi-Fi key", {"diff", a, built(QStringLiteral("key"), QStringLiteral("News"), otherKey)}, 1,
          "[11 94 1 1] Wi-Fi Zone 2: Security Key changed\n", {}},
         {"items of A only", {"diff", a, profileOnly}, 1,

@@ -1,4 +1,5 @@
 // A TLX file in words, and the comparison of two files' contents.
+#include "channelmap/MapEditing.h"
 #include "format/BonusRecords.h"
 #include "format/ChannelFields.h"
 #include "format/Packets.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace tavro;
 using namespace tavro::test;
@@ -232,6 +234,66 @@ TEST_F(WordsTest, EveryFieldOfTheMapEditorInOneLinePerChannel)
         EXPECT_EQ(lines(c.file, QString::fromLatin1(c.key), QStringLiteral("channels")), c.expected) << c.name;
 }
 
+// The map editor's warnings of every channel of an IP map, against the whole map, whatever
+// the order and sharing of addresses and ports.
+TEST_F(WordsTest, TheStreamWarningsOfAnIPMapAreTheEditorsAgainstTheWholeMap)
+{
+    auto stream = [](int logical, const char* address, long port, const char* source = "0.0.0.0") {
+        ChannelRow r = ip(logical, QStringLiteral("S%1").arg(logical));
+        r.IP_Addr = QString::fromLatin1(address);
+        r.Port_Addr = port;
+        r.Src_Addr = QString::fromLatin1(source);
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ChannelRow> rows;
+    };
+    const Case cases[] = {
+        {"one address on other ports", {stream(1, "239.1.1.1", 5000), stream(2, "239.1.1.1", 5001), stream(3, "239.1.1.1", 5002)}},
+        {"one port on other addresses", {stream(1, "239.1.1.1", 5000), stream(2, "239.1.1.2", 5000), stream(3, "239.1.2.1", 5000)}},
+        {"address and port shared by channels between others",
+         {stream(5, "239.1.1.1", 5000), stream(6, "239.1.1.2", 5000), stream(7, "239.1.1.1", 5000),
+          stream(8, "239.1.1.1", 5001), stream(9, "239.1.1.1", 5000)}},
+        {"one logical channel twice, and a third sharing its stream",
+         {stream(7, "239.1.1.1", 5000), stream(7, "239.1.1.1", 5000), stream(8, "239.1.1.1", 5000)}},
+        {"addresses a TV drops or that want a source",
+         {stream(1, "224.0.0.5", 5000), stream(2, "232.1.1.1", 5000), stream(3, "232.1.1.1", 5000, "10.0.0.9"),
+          stream(4, "10.0.0.1", 5000), stream(5, "0.0.0.0", 0), stream(6, "0.0.0.0", 0)}},
+    };
+    for (const int type : {tlx::kIPMapSrc, tlx::kIPMap}) {
+        for (const Case& c : cases) {
+            QByteArray data;
+            for (const ChannelRow& r : c.rows)
+                data += tlx::Encode_IP_Entry(r, type == tlx::kIPMapSrc);
+            const std::vector<ItemWords> w = words(tlxFile({packet(type, data)}));
+            ASSERT_EQ(w.size(), 1u) << c.name;
+            ASSERT_EQ(w[0].lines.size(), c.rows.size()) << c.name;
+
+            // The editor's check of each channel as the file holds it, against all of them.
+            std::vector<ChannelRow> map;
+            for (const tlx::MapEntry& e : tlx::Map_Entries(type, data))
+                map.push_back(e.row);
+            for (size_t i = 0; i < map.size(); ++i) {
+                ChannelRow row = map[i];
+                if (type == tlx::kIPMap)
+                    row.Src_Addr = QStringLiteral("0.0.0.0");
+                const QStringList expected = IP_Channel_Warnings(row, map);
+                const ContentLine& line = w[0].lines[i];
+                QString shown;
+                for (const WordsField& f : line.fields) {
+                    if (f.name == QStringLiteral("Warning"))
+                        shown = f.value;
+                }
+                EXPECT_EQ(shown, expected.join(QLatin1Char(' '))) << c.name << ", type " << type << ", channel " << i;
+                EXPECT_EQ(Content_Line_Json(line).value("warnings").toArray(),
+                          expected.isEmpty() ? QJsonArray() : QJsonArray::fromStringList(expected))
+                    << c.name << ", type " << type << ", channel " << i;
+            }
+        }
+    }
+}
+
 TEST_F(WordsTest, ShowPrintsEveryItemInListOrderUnderItsListHeading)
 {
     const QByteArray file = tlxFile({rfPacket({rf(2, QStringLiteral("News"))}), ipPacket(tlx::kIPMap, {ip(100, "Films")}),
@@ -437,6 +499,59 @@ TEST_F(WordsTest, AProfileInTheInstallerMenuWindowsWordsWithItsMarks)
     EXPECT_EQ(first.value("meaning").toString(), expected.items.front().meaning);
     EXPECT_EQ(first.value("differs").toBool(), expected.items.front().differs);
     EXPECT_EQ(json.value("bonus").toArray().size(), static_cast<qsizetype>(expected.bonus.size()));
+}
+
+// Profiles that agree in all but one of what their words follow from (the profile bytes, the
+// bonus records, chassis and version) share a file: each is told as when it is alone in one.
+TEST_F(WordsTest, EachProfileOfAFileIsToldAsWhenItIsAlone)
+{
+    const QByteArray defaults = defaults94();
+    QByteArray acOn = defaults;
+    acOn[2] = 1;
+    QByteArray itemZero = defaults;
+    itemZero[0] = 7;
+    struct Case {
+        const char* name;
+        int chassis, version, zone;
+        QByteArray profile;
+        std::optional<QByteArray> bonus;
+    };
+    const Case cases[] = {
+        {"defaults with bonus values", 94, 1, 1, defaults, bonusRecords()},
+        {"the same again", 94, 1, 2, defaults, bonusRecords()},
+        {"other bonus values", 94, 1, 3, defaults, bonusRecords(QStringLiteral("31 144"))},
+        {"no bonus packet", 94, 1, 4, defaults, std::nullopt},
+        {"one item changed", 94, 1, 5, acOn, bonusRecords()},
+        {"item zero changed", 94, 1, 6, itemZero, bonusRecords()},
+        {"another version", 94, 2, 1, defaults, bonusRecords()},
+        {"another chassis", 93, 2, 1, defaults, bonusRecords()},
+        {"an unregistered chassis", 250, 1, 1, defaults, bonusRecords()},
+    };
+    auto packets = [](const Case& c) {
+        QByteArray out = profilePacket(tlx::kIMZoned11, c.chassis, c.version, c.zone, c.profile);
+        if (c.bonus)
+            out += profilePacket(tlx::kBonusZoned, c.chassis, c.version, c.zone, *c.bonus);
+        return out;
+    };
+    QByteArray whole("TLX");
+    for (const Case& c : cases)
+        whole += packets(c);
+    const std::vector<ItemWords> all = words(whole);
+    ASSERT_EQ(all.size(), std::size(cases));
+
+    auto contentText = [](const ItemWords& w) { return Item_Words_Text(w).section(QLatin1Char('\n'), 1); };
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Case& c = cases[i];
+        const std::vector<ItemWords> alone = words(QByteArray("TLX") + packets(c));
+        ASSERT_EQ(alone.size(), 1u) << c.name;
+        EXPECT_EQ(Item_Words_Text(all[i]).toStdString(), Item_Words_Text(alone[0]).toStdString()) << c.name;
+        EXPECT_EQ(Item_Words_Json(all[i]), Item_Words_Json(alone[0])) << c.name;
+        // The cases do tell apart what they change.
+        if (i == 1)
+            EXPECT_EQ(contentText(all[i]), contentText(all[0]));
+        else if (i >= 2 && i <= 4)
+            EXPECT_NE(contentText(all[i]), contentText(all[0])) << c.name;
+    }
 }
 
 TEST_F(WordsTest, AnUnregisteredChassisIsToldWithTheBuiltInTexts)
