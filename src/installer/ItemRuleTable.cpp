@@ -154,7 +154,7 @@ QString backlightWords(const ItemContext& p, const MenuRow& r, int v)
 {
     if (v >= 201)
         return GroupView(QStringLiteral("optBacklight"), {}, r.OptDisable).option(Option_Member(99, v), v);
-    const std::vector<im::Entry> levels = im::Backlight_Entries(p.chassis, p.version);
+    const std::vector<im::Entry>& levels = im::Backlight_Entries(p.chassis, p.version);
     const QString level = entryWithText(levels, QString::number(v), {});
     if (level.isEmpty())
         return noEntry(v);

@@ -107,7 +107,8 @@ QString kindWords(const MenuRow& r, int v)
     if (kind == QLatin1String("sld"))
         return sliderWords(n, v, im::Find_Control(r.BoxName));
     const im::Control* box = im::Find_Control(r.BoxName);
-    const std::vector<im::Entry> entries = box ? box->entries : std::vector<im::Entry>{};
+    static const std::vector<im::Entry> none;
+    const std::vector<im::Entry>& entries = box ? box->entries : none;
     if (kind == QLatin1String("lst"))
         return entryWithData(Chassis_Entries(entries, r.OptCaption, r.OptDisable), v, v);
     if (kind == QLatin1String("cbo"))

@@ -1,5 +1,7 @@
 #include "installer/MenuCatalogue.h"
 
+#include <QHash>
+
 #include <array>
 #include <initializer_list>
 
@@ -680,11 +682,11 @@ QString Page_Caption(Page page)
     return QString::fromUtf8(captions[static_cast<std::size_t>(page)]);
 }
 
-std::vector<Entry> Backlight_Entries(int chassisId, int nvramVersion)
+const std::vector<Entry>& Backlight_Entries(int chassisId, int nvramVersion)
 {
-    if (chassisId == 42 && nvramVersion == 12)
-        return numbers(0, 4);
-    return std::vector<Entry>{{txt("None"), kNoValue}} + numbers(0, 200);
+    static const std::vector<Entry> shortList = numbers(0, 4);
+    static const std::vector<Entry> longList = std::vector<Entry>{{txt("None"), kNoValue}} + numbers(0, 200);
+    return chassisId == 42 && nvramVersion == 12 ? shortList : longList;
 }
 
 const std::vector<MenuItem>& Menu_Items()
@@ -732,18 +734,24 @@ QString WiFi_Security_List_Text(int code)
 
 const Control* Find_Control(const QString& name)
 {
-    for (const MenuItem& m : Menu_Items())
-        for (const Control& c : m.controls)
-            if (c.name == name)
-                return &c;
-    for (const BonusFrame& f : Bonus_Frames())
-        for (const Control& c : f.controls)
-            if (c.name == name)
-                return &c;
-    for (const Control& c : WiFi_Zones_Frame().controls)
-        if (c.name == name)
-            return &c;
-    return nullptr;
+    // Every control by its name, made once from the catalogue (which never changes): the
+    // first of a name wins, items before bonus frames before the Wi-Fi zones frame.
+    static const QHash<QString, const Control*> byName = [] {
+        QHash<QString, const Control*> out;
+        for (const MenuItem& m : Menu_Items())
+            for (const Control& c : m.controls)
+                if (!out.contains(c.name))
+                    out.insert(c.name, &c);
+        for (const BonusFrame& f : Bonus_Frames())
+            for (const Control& c : f.controls)
+                if (!out.contains(c.name))
+                    out.insert(c.name, &c);
+        for (const Control& c : WiFi_Zones_Frame().controls)
+            if (!out.contains(c.name))
+                out.insert(c.name, &c);
+        return out;
+    }();
+    return byName.value(name, nullptr);
 }
 
 QString Plain_Caption(const QString& caption)

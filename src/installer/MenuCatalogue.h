@@ -137,7 +137,7 @@ QString WiFi_Security_List_Text(int code);
 
 // Entries of cboBacklight for a chassis: "0".."4" for chassis 42 with NVRAM version 12, else
 // the catalogue's "None" (kNoValue) and "0".."200".
-std::vector<Entry> Backlight_Entries(int chassisId, int nvramVersion);
+const std::vector<Entry>& Backlight_Entries(int chassisId, int nvramVersion);
 
 // A control of an item, a bonus frame or the Wi-Fi zones frame by its name (array name for
 // arrays); nullptr when none has it.

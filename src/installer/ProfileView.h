@@ -40,7 +40,8 @@ struct ProfileView {
     std::vector<FrameView> frames;  // in frame order; empty without bonus records
 };
 
-// `profile` is the profile bytes (MenuItemZero, then items 1..127; a short packet has fewer),
+// `profile` is the profile bytes (MenuItemZero, then items 1..127; a short packet has fewer;
+// item zero is not read: no control shows it),
 // `bonusRecords` the category records of the profile's bonus packet when it has one.
 ProfileView Profile_View(const Session& s, int chassis, int version, QByteArrayView profile,
                          std::optional<QByteArrayView> bonusRecords = std::nullopt);

@@ -459,8 +459,10 @@ struct ProfileLines {
 std::shared_ptr<const ProfileLines> profileViewLines(const Session& s, int chassis, int version, QByteArrayView profile,
                                                      std::optional<QByteArrayView> bonus)
 {
+    // The view reads items 1..127 only: the first byte (item zero, which carries a zoned
+    // profile's zone) does not change the words, so profiles that differ only there share them.
     std::string key = "words: profile " + std::to_string(chassis) + ' ' + std::to_string(version) + ' ' +
-                      profile.toByteArray().toHex().toStdString();
+                      profile.sliced(std::min<qsizetype>(1, profile.size())).toByteArray().toHex().toStdString();
     key += bonus ? ' ' + bonus->toByteArray().toHex().toStdString() : std::string(" none");
     using Lines = std::shared_ptr<const ProfileLines>;
     return Remember_Reference<Lines>(s, key, [&](SQLite::Database&) {

@@ -322,39 +322,49 @@ TEST_F(LoaderTest, TheWindowPaintsEveryPartOfTheView)
             QWidget* widget = name.startsWith("txtIndex(") ? w.indexEntry(name.section('(', 1).chopped(1).toInt())
                                                             : w.control(name);
             ASSERT_NE(widget, nullptr);
-            if (want.enabled)
+            if (want.enabled) {
                 EXPECT_EQ(!widget->testAttribute(Qt::WA_ForceDisabled), *want.enabled);
-            if (want.shown)
-                EXPECT_EQ(!widget->isHidden(), *want.shown);
-            if (want.text) {
-                if (auto* frame = qobject_cast<QGroupBox*>(widget))
-                    EXPECT_EQ(frame->title(), *want.text);
-                else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                    EXPECT_EQ(button->text(), *want.text);
-                else
-                    EXPECT_EQ(qobject_cast<QLabel*>(widget)->text(), *want.text);
             }
-            if (want.check)
+            if (want.shown) {
+                EXPECT_EQ(!widget->isHidden(), *want.shown);
+            }
+            if (want.text) {
+                if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+                    EXPECT_EQ(frame->title(), *want.text);
+                } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                    EXPECT_EQ(button->text(), *want.text);
+                } else {
+                    EXPECT_EQ(qobject_cast<QLabel*>(widget)->text(), *want.text);
+                }
+            }
+            if (want.check) {
                 EXPECT_EQ(static_cast<int>(qobject_cast<QCheckBox*>(widget)->checkState()), *want.check == 2 ? 1 : *want.check * 2);
-            if (want.checked)
+            }
+            if (want.checked) {
                 EXPECT_EQ(qobject_cast<QAbstractButton*>(widget)->isChecked(), *want.checked);
-            if (want.active)
+            }
+            if (want.active) {
                 EXPECT_TRUE(InstallerWindow::Entry_Has_Background(qobject_cast<QLabel*>(widget),
                                                                   *want.active ? EntryLook::Active : EntryLook::Inactive));
-            if (want.slider)
+            }
+            if (want.slider) {
                 EXPECT_EQ(qobject_cast<QSlider*>(widget)->value(), *want.slider);
+            }
             if (auto* cbo = qobject_cast<QComboBox*>(widget)) {
-                if (want.entries)
+                if (want.entries) {
                     EXPECT_EQ(texts(cbo), [&] {
                         QStringList t;
                         for (const im::Entry& e : *want.entries)
                             t << e.text;
                         return t;
                     }());
-                if (want.current)
+                }
+                if (want.current) {
                     EXPECT_EQ(cbo->currentIndex(), *want.current);
-                if (want.shownText)
+                }
+                if (want.shownText) {
                     EXPECT_EQ(cbo->currentIndex() < 0 ? *want.shownText : cbo->currentText(), *want.shownText);
+                }
             } else if (auto* lst = qobject_cast<QListWidget*>(widget)) {
                 if (want.entries) {
                     ASSERT_EQ(lst->count(), static_cast<int>(want.entries->size()));
@@ -363,10 +373,11 @@ TEST_F(LoaderTest, TheWindowPaintsEveryPartOfTheView)
                         EXPECT_EQ(lst->item(i)->data(Qt::UserRole).toInt(), (*want.entries)[static_cast<std::size_t>(i)].data);
                     }
                 }
-                if (want.current && *want.current >= 0)
+                if (want.current && *want.current >= 0) {
                     EXPECT_TRUE(lst->item(*want.current)->isSelected());
-                else if (want.current)
+                } else if (want.current) {
                     EXPECT_TRUE(lst->selectedItems().isEmpty());
+                }
                 if (want.selectedData) {
                     const QList<QListWidgetItem*> chosen = lst->selectedItems();
                     for (int i = 0; i < lst->count(); ++i)

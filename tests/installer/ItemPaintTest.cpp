@@ -1,10 +1,17 @@
 // What the core's view of a profile leaves the Installer Menu window's controls showing: a
 // table of rows (a chassis' captions, removals and missing parts, packed values) and the
 // parts of the controls each must show.
+#include "configlist/TemplateChooser.h"
 #include "installer/ItemPaint.h"
+#include "installer/ItemPainter.h"
+#include "installer/ItemRuleTable.h"
 #include "installer/ItemRules.h"
+#include "installer/ItemWords.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include <functional>
 
@@ -192,4 +199,135 @@ TEST(ItemPaint, SecondaryPartsOutsideTheGroup)
     // #113's access code goes with the item; other parts of a missing item are not asked about.
     EXPECT_TRUE(Secondary_Part_Unsupported(inactive(113, "optPanelType")));
     EXPECT_FALSE(Secondary_Part_Unsupported(inactive(35, "optHPD")));
+}
+
+// The words of every item told by its control's kind are what its painted controls show:
+// each value an item's control offers (and one it cannot show) on chassis with their own
+// captions, removals and hidden members, read from the view's painted controls as a person
+// reads the window.
+class WordsAndPaint : public ::testing::Test {
+protected:
+    test::AppFolder app;
+
+    static QString plain(const QString& caption) { return im::Plain_Caption(caption).trimmed(); }
+
+    // What the painted controls of row `r` show, told as the words tell it.
+    static QString shown(const Painted& p, const MenuRow& r, int v)
+    {
+        const im::Control* c = im::Find_Control(r.BoxName);
+        const auto part = [&p](const QString& name) -> const PaintedControl* {
+            const auto it = p.find(name);
+            return it == p.end() ? nullptr : &it->second;
+        };
+        const auto memberText = [&](const im::Member& m) {
+            const PaintedControl* pc = part(paint::member(r.BoxName, m.index));
+            QString text = plain(pc && pc->text ? *pc->text : m.caption);
+            if (!m.group.isEmpty())
+                text += " (" + m.group + ")";
+            return text;
+        };
+        const auto hidden = [&](const im::Member& m) {
+            const PaintedControl* pc = part(paint::member(r.BoxName, m.index));
+            return pc && pc->shown == false;
+        };
+        switch (c->type) {
+        case im::ControlType::OptionGroup:
+            for (const im::Member& m : c->members)
+                if (const PaintedControl* pc = part(paint::member(r.BoxName, m.index)); pc && pc->checked == true)
+                    return memberText(m) + (hidden(m) ? QStringLiteral(" (hidden, value %1)").arg(v) : QString());
+            return QStringLiteral("no option (value %1)").arg(v);
+        case im::ControlType::CheckGroup: {
+            QStringList on;
+            for (const im::Member& m : c->members)
+                if (const PaintedControl* pc = part(paint::member(r.BoxName, m.index)); pc && pc->check == 1 && !hidden(m))
+                    on << memberText(m);
+            return on.isEmpty() ? QStringLiteral("none checked") : on.join(", ");
+        }
+        case im::ControlType::ComboBox: {
+            const PaintedControl* pc = part(r.BoxName);
+            for (const im::Entry& e : c->entries)
+                if (pc && pc->shownText == e.text)
+                    return e.text;
+            return QStringLiteral("no entry (value %1)").arg(v);
+        }
+        case im::ControlType::ListBox: {
+            const PaintedControl* pc = part(r.BoxName);
+            if (pc && pc->entries && pc->current && *pc->current >= 0)
+                return (*pc->entries)[static_cast<std::size_t>(*pc->current)].text;
+            return QStringLiteral("no entry (value %1)").arg(v);
+        }
+        case im::ControlType::Slider: {
+            const int n = r.MenuNum;
+            if (n == 7 && part("chkStartVol")->check == 1)
+                return words::captionOf("chkStartVol");
+            if (n == 120 && part("chkPsdoPwrOff")->check == 1)
+                return words::captionOf("chkPsdoPwrOff");
+            const int at = *part(r.BoxName)->slider;
+            if (at < c->minimum || at > c->maximum)
+                return QStringLiteral("out of range (value %1)").arg(v);
+            if (n == 7 || n == 8 || n == 9) {
+                const char* label = n == 7 ? "lblStVolConverted" : n == 8 ? "lblMinVolConverted" : "lblMaxVolConverted";
+                return QStringLiteral("%1 (%2 %)").arg(at).arg(*part(QString::fromLatin1(label))->text);
+            }
+            return QString::number(at);
+        }
+        default:
+            return {};
+        }
+    }
+
+    // The values tried: every member, bit, entry and end of the control, and one it cannot show.
+    static std::vector<int> choices(const im::Control& c)
+    {
+        std::vector<int> out;
+        switch (c.type) {
+        case im::ControlType::OptionGroup:
+            for (const im::Member& m : c.members)
+                out.push_back(m.index);
+            out.push_back(200);
+            break;
+        case im::ControlType::CheckGroup:
+            out = {0, 255, 170};
+            for (const im::Member& m : c.members)
+                if (m.index < 8)
+                    out.push_back(1 << m.index);
+            break;
+        case im::ControlType::ComboBox:
+        case im::ControlType::ListBox:
+            for (const im::Entry& e : c.entries)
+                out.push_back(c.type == im::ControlType::ListBox ? e.data : e.text.toInt());
+            out.push_back(254);
+            break;
+        case im::ControlType::Slider:
+            out = {c.minimum, (c.minimum + c.maximum) / 2, c.maximum, c.maximum + 1, 0, 255};
+            break;
+        default:
+            break;
+        }
+        return out;
+    }
+};
+
+TEST_F(WordsAndPaint, ItemsToldByTheirKindShowTheirWords)
+{
+    Session& s = app.session();
+    for (const auto& [chassis, version] : {std::pair{94, 1}, std::pair{137, 2}, std::pair{42, 11}}) {
+        SCOPED_TRACE(chassis);
+        Load_Template(s, {chassis, version});
+        const std::vector<MenuRow> rows = Read_Menu_Rows(s);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const MenuRow& r = rows[i];
+            const ItemRule* rule = Item_Rule(r.MenuNum);
+            const im::Control* c = im::Find_Control(r.BoxName);
+            if (!r.Iactive || !c || (rule && rule->meaning))
+                continue;
+            for (int v : choices(*c)) {
+                SCOPED_TRACE(QStringLiteral("#%1 = %2").arg(r.MenuNum).arg(v).toStdString());
+                std::vector<MenuRow> changed = rows;
+                changed[i].InsVal = v;
+                const Painted p = Painted_Controls(Paint_Profile(changed, false, false).items);
+                EXPECT_EQ(shown(p, changed[i], v), words::kindWords(changed[i], v));
+            }
+        }
+    }
 }

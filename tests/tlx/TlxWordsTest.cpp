@@ -547,10 +547,11 @@ TEST_F(WordsTest, EachProfileOfAFileIsToldAsWhenItIsAlone)
         EXPECT_EQ(Item_Words_Text(all[i]).toStdString(), Item_Words_Text(alone[0]).toStdString()) << c.name;
         EXPECT_EQ(Item_Words_Json(all[i]), Item_Words_Json(alone[0])) << c.name;
         // The cases do tell apart what they change.
-        if (i == 1)
+        if (i == 1) {
             EXPECT_EQ(contentText(all[i]), contentText(all[0]));
-        else if (i >= 2 && i <= 4)
+        } else if (i >= 2 && i <= 4) {
             EXPECT_NE(contentText(all[i]), contentText(all[0])) << c.name;
+        }
     }
 }
 
