@@ -1,4 +1,4 @@
-#include "configlist/ModifiedCount.h"
+#include "installer/ModifiedCount.h"
 
 #include "format/BonusRecords.h"
 #include "format/Text.h"
