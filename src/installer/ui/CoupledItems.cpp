@@ -272,14 +272,23 @@ const Parts* partsOf(Offers kind, int dependent)
 
 } // namespace
 
+// A dependent is offered while every enabler of it offers it: the controller painting by
+// what it shows now, any other by what its control shows.
 void CoupledItems::paint(int controller, int shown)
 {
     const ShownStates states = [this, controller, shown](int c) -> std::optional<int> {
         return c == controller ? std::optional<int>(shown) : shownNow(c);
     };
-    for (const Enabler& e : Item_Enablers())
-        if (e.controller == controller)
-            offer(e, e.offers(shown), states);
+    for (const Enabler& e : Item_Enablers()) {
+        if (e.controller != controller)
+            continue;
+        bool on = true;
+        for (const Enabler& other : Item_Enablers())
+            if (other.kind == e.kind && other.dependent == e.dependent)
+                if (const std::optional<int> s = states(other.controller))
+                    on = on && other.offers(*s);
+        offer(e, on, states);
+    }
 }
 
 void CoupledItems::offer(const Enabler& e, bool on, const ShownStates& shown)
@@ -292,12 +301,11 @@ void CoupledItems::offer(const Enabler& e, bool on, const ShownStates& shown)
     case Offers::BonusFrame:
         offerFrame(e.dependent, on, greyed);
         break;
-    case Offers::AuxSources: {
-        const QString group = im::Find_Menu_Item(e.dependent)->boxName;
-        for (int m : e.members)
-            setMemberEnabled(w_, group, m, Is_Offered(Offers::AuxSources, e.dependent, shown, m));
+    case Offers::AuxSources:
+        if (const im::MenuItem* m = im::Find_Menu_Item(e.dependent))
+            for (int source : e.members)
+                setMemberEnabled(w_, m->boxName, source, Is_Offered(Offers::AuxSources, e.dependent, shown, source));
         break;
-    }
     }
 }
 
@@ -310,7 +318,8 @@ void CoupledItems::offer(const Enabler& e, bool on, const ShownStates& shown)
 void CoupledItems::offerItem(int item, bool on, bool greyed, const ShownStates& shown)
 {
     const im::MenuItem* m = im::Find_Menu_Item(item);
-    const bool active = !greyed || isActiveItem(s_, item);
+    // Offered and, for a greyed one, one the chassis has (read only when it counts).
+    const bool available = on && (!greyed || isActiveItem(s_, item));
     bool ownMembers = false;
     for (const Enabler& e : Item_Enablers())
         ownMembers = ownMembers || (e.kind == Offers::AuxSources && e.dependent == item);
@@ -319,7 +328,7 @@ void CoupledItems::offerItem(int item, bool on, bool greyed, const ShownStates& 
             setMemberEnabled(w_, m->boxName, source.index, on && Is_Offered(Offers::AuxSources, item, shown, source.index));
     } else if (m && m->boxName.startsWith(QLatin1String("opt"))) {
         for (QAbstractButton* b : w_.members(m->boxName))
-            b->setEnabled(on && active);
+            b->setEnabled(available);
     }
     if (const Parts* parts = partsOf(Offers::Item, item)) {
         for (const QString& name : parts->shown)
@@ -328,7 +337,7 @@ void CoupledItems::offerItem(int item, bool on, bool greyed, const ShownStates& 
             w_.setEnabled(name, on);
     }
 
-    if (on && active) {
+    if (available) {
         w_.Mark_Item_Available(item);
     } else if (greyed) {
         w_.Mark_Item_Unavailable(item);
@@ -339,7 +348,7 @@ void CoupledItems::offerItem(int item, bool on, bool greyed, const ShownStates& 
 
     if (!Is_Controller(item))
         return;
-    if (on && active) {
+    if (available) {
         runHandler(item);
     } else if (!on) {
         for (const Enabler& e : Item_Enablers())
