@@ -8,7 +8,9 @@
 #include "installer/CoupledValues.h"
 #include "installer/DefaultMarks.h"
 #include "installer/ItemDecoding.h"
+#include "installer/ItemRuleTable.h"
 #include "installer/ItemRules.h"
+#include "installer/ItemWords.h"
 #include "installer/MenuRows.h"
 #include "installer/ProfileText.h"
 #include "installer/TemplateTables.h"
@@ -27,145 +29,7 @@ namespace tavro {
 
 namespace {
 
-// ---------------------------------------------------------------- words of values
-
-QString noOption(int value)
-{
-    return QStringLiteral("no option (value %1)").arg(value);
-}
-
-QString noEntry(int value, const char* what = "value")
-{
-    return QStringLiteral("no entry (%1 %2)").arg(QLatin1String(what)).arg(value);
-}
-
-const QString kNoneChecked = QStringLiteral("none checked");
-
-// The catalogue's text of a label, sub-frame or check box, or of member `index` of a label
-// array.
-QString captionOf(const char* name, int index = -1)
-{
-    const im::Control* c = im::Find_Control(QString::fromLatin1(name));
-    if (!c)
-        return {};
-    if (index < 0)
-        return im::Plain_Caption(c->caption);
-    for (const im::Member& m : c->members)
-        if (m.index == index)
-            return m.caption;
-    return {};
-}
-
-const im::Member* memberOf(const im::Control* group, int index)
-{
-    if (!group)
-        return nullptr;
-    for (const im::Member& m : group->members)
-        if (m.index == index)
-            return &m;
-    return nullptr;
-}
-
-std::vector<int> memberIndexes(const im::Control* group)
-{
-    std::vector<int> out;
-    if (group)
-        for (const im::Member& m : group->members)
-            out.push_back(m.index);
-    return out;
-}
-
-bool contains(const std::vector<int>& v, int x)
-{
-    return std::find(v.begin(), v.end(), x) != v.end();
-}
-
-// An option group or check-box group as a chassis shows it: its captions (OptCaption) and
-// the members it hides (OptDisable).
-struct GroupView {
-    const im::Control* control = nullptr;
-    QString optCaption;
-    DisabledOptions disabled;
-
-    GroupView(const QString& name, const QString& captions, const QString& optDisable)
-        : control(im::Find_Control(name)), optCaption(captions),
-          disabled(Disabled_Options(memberIndexes(control), optDisable))
-    {
-    }
-
-    // What member `index` reads as, `value` being the stored value that switched it on.
-    // `firstCaption` replaces the caption of member 0 when not empty.
-    QString option(int index, int value, const QString& firstCaption = {}) const
-    {
-        const im::Member* m = memberOf(control, index);
-        if (!m)
-            return noOption(value);
-        QString text =
-            im::Plain_Caption(index == 0 && !firstCaption.isEmpty() ? firstCaption : Member_Caption(*m, optCaption)).trimmed();
-        if (!m->group.isEmpty())
-            text += QStringLiteral(" (%1)").arg(m->group);
-        if (contains(disabled.hidden, index))
-            text += QStringLiteral(" (hidden, value %1)").arg(value);
-        return text;
-    }
-    bool has(int index) const { return memberOf(control, index) != nullptr; }
-    QString caption(int index) const
-    {
-        const im::Member* m = memberOf(control, index);
-        return m ? Member_Caption(*m, optCaption) : QString();
-    }
-
-    // The captions of the checked boxes the chassis shows: box k checked for bit k of
-    // `value`; a box standing for every bit (#42's "All Inputs") checked at 255.
-    QString checked(int value) const
-    {
-        if (!control)
-            return kNoneChecked;
-        QStringList parts;
-        for (const im::Member& m : control->members) {
-            const bool on = m.index < 8 ? ((value >> m.index) & 1) != 0 : value == 255;
-            if (on && !contains(disabled.hidden, m.index))
-                parts << im::Plain_Caption(Member_Caption(m, optCaption)).trimmed() +
-                             (m.group.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m.group));
-        }
-        return parts.isEmpty() ? kNoneChecked : parts.join(QStringLiteral(", "));
-    }
-};
-
-// The text of the entry shown: the entry with that text, position or item data.
-QString entryWithText(const std::vector<im::Entry>& entries, const QString& text, const QString& missing)
-{
-    for (const im::Entry& e : entries)
-        if (e.text == text)
-            return text;
-    return missing;
-}
-
-QString entryAt(const std::vector<im::Entry>& entries, int position, int value)
-{
-    return position >= 0 && position < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(position)].text
-                                                                        : noEntry(value);
-}
-
-QString entryWithData(const std::vector<im::Entry>& entries, int data, int value)
-{
-    for (const im::Entry& e : entries)
-        if (e.data == data)
-            return e.text;
-    return noEntry(value);
-}
-
-const std::vector<im::Entry>& entriesOf(const char* name)
-{
-    static const std::vector<im::Entry> none;
-    const im::Control* c = im::Find_Control(QString::fromLatin1(name));
-    return c ? c->entries : none;
-}
-
-QString joined(const QStringList& parts)
-{
-    return parts.join(QStringLiteral(", "));
-}
+using namespace words;
 
 // ---------------------------------------------------------------- the profile as the window holds it
 
@@ -312,206 +176,12 @@ void takeBonus(Profile& p, const ChassisRows& c, const BonusRecords& records)
 
 // ---------------------------------------------------------------- menu items
 
-QString sliderWords(int item, int v, const im::Control* slider)
-{
-    if (item == 7 && v == 255)
-        return captionOf("chkStartVol");
-    if (item == 120 && v == 0)
-        return captionOf("chkPsdoPwrOff");
-    if (!slider || v < slider->minimum || v > slider->maximum)
-        return QStringLiteral("out of range (value %1)").arg(v);
-    if (item == 7 || item == 8 || item == 9)
-        return QStringLiteral("%1 (%2 %)").arg(v).arg(Displayed_Volume(v));
-    return QString::number(v);
-}
-
-// #20: the IR mode, and the bed number and speaker while the window offers them. Hospital
-// mode (#27) takes over the Pellin mode: its caption reads "Disabled" then and its parts are
-// switched off.
-QString irControlWords(const Profile& p, const MenuRow& r, int v)
-{
-    const GroupView ir(QStringLiteral("optIR"), r.OptCaption, r.OptDisable);
-    const IrControl parts = IR_Control_Parts(v);
-    if (!ir.has(parts.mode))
-        return noOption(v);
-    const QString disabled = QStringLiteral("Disabled");
-    QString first = ir.caption(0);
-    bool bed = true, speaker = false;
-    // The mode as it is switched on.
-    if (parts.mode == 0)
-        speaker = bed = first != disabled;
-    // Then hospital mode, as loading leaves it.
-    const int hospital = p.value(27) & 3;
-    if (hospital == 1 || hospital == 2) {
-        first = disabled;
-        if (parts.mode == 0)
-            bed = false;
-        speaker = false;
-    } else if (hospital == 0) {
-        first = p.active(27) ? captionOf("optIR", 0) : disabled;
-        if (parts.mode == 0)
-            speaker = bed = first != disabled;
-    }
-    QStringList out{ir.option(parts.mode, v, first)};
-    if (bed) {
-        std::vector<im::Entry> beds;
-        for (int i = 1; i <= IR_Bed_Count(parts.mode); ++i)
-            beds.push_back({QString::number(i), i});
-        out << captionOf("lblIRbed") + QLatin1Char(' ') + entryAt(beds, parts.bed, v);
-    }
-    if (speaker && !ir.disabled.outside)
-        out << GroupView(QStringLiteral("optIRSpkr"), {}, {}).option(parts.speaker, v);
-    return joined(out);
-}
-
-// #27: the mode, and with a bed the pillow-speaker voltage and the speaker.
-QString hospitalWords(const MenuRow& r, int v)
-{
-    const GroupView hosp(QStringLiteral("optHosp"), r.OptCaption, r.OptDisable);
-    const HospitalMode parts = Hospital_Mode_Parts(v);
-    if (!hosp.has(parts.mode))
-        return noOption(v);
-    QStringList out{hosp.option(parts.mode, v)};
-    if (!hosp.disabled.outside && (parts.mode == 1 || parts.mode == 2)) {
-        out << entryWithData(entriesOf("lstPillowSpkVolt"), parts.voltage, v);
-        out << GroupView(QStringLiteral("optHospSpkr"), {}, {}).option(parts.speaker, v);
-    }
-    return joined(out);
-}
-
-// #35, #87, #93, #113: the option, and the check box in a spare bit while it is offered.
-QString subOptionWords(const MenuRow& r, int v)
-{
-    const int n = r.MenuNum;
-    const GroupView group(r.BoxName, r.OptCaption, r.OptDisable);
-    const int k = Option_Member(n, v);
-    if (!group.has(k))
-        return noOption(v);
-    QStringList out{group.option(k, v)};
-    const char* check = n == 35 ? "chkHPDHDMI1" : n == 87 ? "chkRGBAutoAdj" : n == 93 ? "chkRJPScaler" : "chkJXQDisable";
-    // #113's box keeps its state with any panel type; the others are cleared by "Disabled".
-    if (!group.disabled.outside && (n == 113 || k != 0)) {
-        const int state = Sub_Option_Check_State(n, v);
-        if (state == 1)
-            out << captionOf(check);
-        else if (state > 1)
-            out << captionOf(check) + QStringLiteral(" (grey)");
-    }
-    return joined(out);
-}
-
-QString backlightWords(const Profile& p, const MenuRow& r, int v)
-{
-    if (v >= 201)
-        return GroupView(QStringLiteral("optBacklight"), {}, r.OptDisable).option(Option_Member(99, v), v);
-    const std::vector<im::Entry> levels = im::Backlight_Entries(p.chassis, p.version);
-    const QString level = entryWithText(levels, QString::number(v), {});
-    if (level.isEmpty())
-        return noEntry(v);
-    // Beside a level of the long list the label tells a static level from a dynamic one.
-    int count = 0;
-    for (const im::Entry& e : levels)
-        count += e.data != im::kNoValue;
-    return (count > 5 ? Backlight_Level_Caption(v) : captionOf("lblBacklight")) + QLatin1Char(' ') + level;
-}
-
-// ---------------------------------------------------------------- the items' own rules
-
-// An item whose words follow a rule of its own rather than its control's kind. Each rule is
-// written once, here, by name; an item not in the table is told by its control's kind
-// (kindWords).
-struct MeaningRule {
-    int item;
-    const char* rule; // what the rule does, for a reader of the table
-    QString (*meaning)(const Profile& p, const MenuRow& r, int v);
-};
-
-QString positionEntry(const char* box, int v)
-{
-    return entryAt(entriesOf(box), v, v);
-}
-
-QString startChannelWords(const Profile& p, const MenuRow& r, int v)
-{
-    std::vector<im::Entry> entries = Chassis_Entries(entriesOf("cboStartChannel"), {}, r.OptDisable);
-    const std::vector<im::Entry> more = Virtual_Start_Channels(p.value(103));
-    entries.insert(entries.end(), more.begin(), more.end());
-    const bool channel = Start_Channel_Kind(v) == StartChannel::Channel;
-    const int number = Start_Channel_Number(v, p.value(6));
-    return entryWithText(entries, Start_Channel_Text(v, p.value(6)), channel ? noEntry(number, "channel") : noEntry(v));
-}
-
-QString audioMenuWords(const Profile&, const MenuRow& r, int v)
-{
-    const std::vector<im::Entry> modes = Chassis_Entries(entriesOf("cboDisAudioMenu"), {}, r.OptDisable);
-    QStringList out{entryAt(modes, Audio_Mode_Position(v), v)};
-    if (Audio_Menu_Disabled(v))
-        out << captionOf("chkDisAudioMenu");
-    return joined(out);
-}
-
-const MeaningRule kMeaningRules[] = {
-    {1, "entry at the value's position", [](const Profile&, const MenuRow&, int v) { return positionEntry("cboPM", v); }},
-    {4, "start channel: #6 for channels above 255, #103's virtual channels, the chassis' removals", &startChannelWords},
-    {20, "IR mode with bed number and speaker, Pellin mode taken over by #27", &irControlWords},
-    {22, "entry at the value's position", [](const Profile&, const MenuRow&, int v) { return positionEntry("cboMaxHours", v); }},
-    {27, "hospital mode with pillow-speaker voltage and speaker", [](const Profile&, const MenuRow& r, int v) { return hospitalWords(r, v); }},
-    {35, "option with its check box in a spare bit", [](const Profile&, const MenuRow& r, int v) { return subOptionWords(r, v); }},
-    {49, "audio mode with the menu's disable box", &audioMenuWords},
-    {86, "entry at the value's position", [](const Profile&, const MenuRow&, int v) { return positionEntry("cboVideoMuteTime", v); }},
-    {87, "option with its check box in a spare bit", [](const Profile&, const MenuRow& r, int v) { return subOptionWords(r, v); }},
-    {93, "option with its check box in a spare bit", [](const Profile&, const MenuRow& r, int v) { return subOptionWords(r, v); }},
-    {99, "back-light level of the chassis' list, or a dynamic mode", &backlightWords},
-    {104, "ATSC minor number with #6", [](const Profile& p, const MenuRow&, int v) {
-         const int minor = Start_Minor_Number(v, p.value(6));
-         return entryWithText(entriesOf("cboATSCMinor"), QString::number(minor), noEntry(minor, "minor"));
-     }},
-    {113, "option with its check box in a spare bit", [](const Profile&, const MenuRow& r, int v) { return subOptionWords(r, v); }},
-    {119, "data channel, the server by address or by name", [](const Profile& p, const MenuRow& r, int v) {
-         return entryWithText(Chassis_Entries(entriesOf("cboDataChannel"), {}, r.OptDisable), Data_Channel_Text(v, p.domainName),
-                              noEntry(v));
-     }},
-    {121, "wake hour or OFF", [](const Profile&, const MenuRow&, int v) {
-         return entryWithText(entriesOf("cboRFWakeHr"), Wake_Hour_Text(v), noEntry(v));
-     }},
-    {122, "wake minute of the chassis' list", [](const Profile&, const MenuRow& r, int v) {
-         return entryWithText(Chassis_Entries(entriesOf("cboRFWakeMin"), {}, r.OptDisable), QString::number(v), noEntry(v));
-     }},
-};
-
-const MeaningRule* meaningRule(int item)
-{
-    for (const MeaningRule& rule : kMeaningRules)
-        if (rule.item == item)
-            return &rule;
-    return nullptr;
-}
-
-// The words of an item by its control's kind.
-QString kindWords(const MenuRow& r, int v)
-{
-    const int n = r.MenuNum;
-    const QString kind = r.BoxName.left(3);
-    if (kind == QLatin1String("opt"))
-        return GroupView(r.BoxName, r.OptCaption, r.OptDisable).option(Option_Member(n, v), v);
-    if (kind == QLatin1String("chk"))
-        return GroupView(r.BoxName, r.OptCaption, r.OptDisable).checked(v);
-    if (kind == QLatin1String("sld"))
-        return sliderWords(n, v, im::Find_Control(r.BoxName));
-    const im::Control* box = im::Find_Control(r.BoxName);
-    const std::vector<im::Entry> entries = box ? box->entries : std::vector<im::Entry>{};
-    if (kind == QLatin1String("lst"))
-        return entryWithData(Chassis_Entries(entries, r.OptCaption, r.OptDisable), v, v);
-    if (kind == QLatin1String("cbo"))
-        return entryWithText(entries, QString::number(v), noEntry(v));
-    return QString::number(v);
-}
-
+// The words of an item: its row of the item rules, or its control's kind.
 QString itemMeaning(const Profile& p, const MenuRow& r)
 {
     const int v = r.InsVal.value_or(r.InsDefault);
-    if (const MeaningRule* rule = meaningRule(r.MenuNum))
-        return rule->meaning(p, r, v);
+    if (const ItemRule* rule = Item_Rule(r.MenuNum); rule && rule->meaning)
+        return rule->meaning(ItemContext{p.items, p.chassis, p.version, p.domainName}, r, v);
     return kindWords(r, v);
 }
 
@@ -775,7 +445,7 @@ QString frameMeaning(const BonusControls& c, int frame)
         return out.isEmpty() ? QStringLiteral("none enabled") : joined(out);
     }
     case 11:
-        return c.apps.isEmpty() ? kNoneChecked : joined(c.apps);
+        return c.apps.isEmpty() ? kNoneChecked() : joined(c.apps);
     case 12:
         return c.option("optWiFiMagicPacket");
     case 13:

@@ -904,7 +904,7 @@ protected:
         const auto state = [&](const QString& name) {
             QWidget* x = w.control(name);
             // "JXQ Disable" is shown only after its access code, but shows its bit all the same.
-            if (name == "chkJXQDisable" && x && !w.loader.JXQ_Unsupported) {
+            if (name == "chkJXQDisable" && x && !w.partUnsupported(113)) {
                 out << name + "=" + QString::number(qobject_cast<QCheckBox*>(x)->checkState());
                 return;
             }

@@ -1,6 +1,7 @@
 // Load_IMControl_Value: how the stored rows of the working profile show in the controls.
 #include "InstallerWindowFixture.h"
 
+#include "installer/ItemPaint.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
 #include "installer/WorkingProfile.h"
@@ -11,7 +12,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QSlider>
+
+#include <memory>
 
 using namespace tavro;
 using tavro::test::InstallerWindowTest;
@@ -141,7 +145,7 @@ TEST_F(LoaderTest, IrControlUnpacksModeBedAndSpeaker)
     // speaker as the loader switches the mode on.
     EXPECT_EQ(win->Get_Option_Index("optIRSpkr"), 0);
     EXPECT_FALSE(find<QGroupBox>("fraIRSpkr")->isHidden());
-    EXPECT_FALSE(win->loader.IR_Speaker_Unsupported);
+    EXPECT_FALSE(win->partUnsupported(20));
 }
 
 // OptDisable hides the members it names; a number outside the group switches off the
@@ -157,9 +161,9 @@ TEST_F(LoaderTest, RemovedOptionsAreHiddenAndOtherNumbersSwitchOffTheSecondaryPa
     EXPECT_TRUE(option("optAudioOut", 9)->isHidden());
     EXPECT_FALSE(option("optAudioOut", 4)->isHidden());
     EXPECT_TRUE(find<QLabel>("lblLineOut")->isHidden());
-    EXPECT_TRUE(win->loader.IR_Speaker_Unsupported);
+    EXPECT_TRUE(win->partUnsupported(20));
     EXPECT_TRUE(find<QGroupBox>("fraIRSpkr")->isHidden());
-    EXPECT_TRUE(win->loader.RJP_Scaler_Unsupported);
+    EXPECT_TRUE(win->partUnsupported(93));
     EXPECT_TRUE(find<QGroupBox>("fraRJPScaler")->isHidden());
     for (int i = 0; i <= 3; ++i)
         EXPECT_FALSE(option("optAC", i)->isHidden()) << i;
@@ -169,7 +173,7 @@ TEST_F(LoaderTest, RemovedOptionsAreHiddenAndOtherNumbersSwitchOffTheSecondaryPa
     active(20, "16");
     open();
     EXPECT_FALSE(option("optAudioOut", 3)->isHidden());
-    EXPECT_FALSE(win->loader.IR_Speaker_Unsupported);
+    EXPECT_FALSE(win->partUnsupported(20));
     EXPECT_FALSE(find<QGroupBox>("fraIRSpkr")->isHidden());
 }
 
@@ -280,4 +284,99 @@ TEST_F(LoaderTest, SlidersShowTheirPositionsAndDisplayedVolume)
     EXPECT_EQ(find<QLabel>("lblMaxVolConverted")->text(), "51");
     EXPECT_EQ(find<QSlider>("sldPsdoPwrOff")->value(), 1);
     EXPECT_TRUE(find<QCheckBox>("chkPsdoPwrOff")->isChecked());
+}
+
+// The window paints every part of the core's view: with the handlers quiet (no control's
+// signal, no coupled handler), each control the steps name shows exactly what the steps
+// leave it showing, on chassis with their own captions, removals and missing parts.
+TEST_F(LoaderTest, TheWindowPaintsEveryPartOfTheView)
+{
+    const struct {
+        int chassis, version;
+        std::vector<std::pair<int, const char*>> values;
+    } cases[] = {
+        {94, 1, {{4, "InsVal = 7"}, {20, "InsVal = 16 + 5"}, {42, "InsVal = 6"}, {99, "InsVal = 255"}, {7, "InsVal = 255"}}},
+        {137, 2, {{27, "InsVal = 1 + 16 + 64"}, {96, "InsVal = 3"}, {119, "InsVal = 253"}, {121, "InsVal = 6"}}},
+        {42, 11, {{49, "InsVal = 5"}, {120, "InsVal = 0"}, {35, "InsVal = 1 + 4"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chassis);
+        loadTemplate(c.chassis, c.version);
+        for (const auto& [item, assignment] : c.values)
+            setRow(item, assignment);
+        InstallerWindow& w = open();
+
+        ProfilePaint paint = Paint_Profile(Read_Menu_Rows(s()), false, s().profile.Domain_Name_Mode);
+        for (ItemPaint& item : paint.items)
+            std::erase_if(item.steps, [](const PaintStep& step) { return step.kind == PaintKind::Coupled; });
+        {
+            std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+            for (QObject* o : w.findChildren<QObject*>())
+                quiet.push_back(std::make_unique<QSignalBlocker>(o));
+            for (const ItemPaint& item : paint.items)
+                w.Paint_Item(item);
+        }
+
+        for (const auto& [name, want] : Painted_Controls(paint.items)) {
+            SCOPED_TRACE(name.toStdString());
+            QWidget* widget = name.startsWith("txtIndex(") ? w.indexEntry(name.section('(', 1).chopped(1).toInt())
+                                                            : w.control(name);
+            ASSERT_NE(widget, nullptr);
+            if (want.enabled)
+                EXPECT_EQ(!widget->testAttribute(Qt::WA_ForceDisabled), *want.enabled);
+            if (want.shown)
+                EXPECT_EQ(!widget->isHidden(), *want.shown);
+            if (want.text) {
+                if (auto* frame = qobject_cast<QGroupBox*>(widget))
+                    EXPECT_EQ(frame->title(), *want.text);
+                else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                    EXPECT_EQ(button->text(), *want.text);
+                else
+                    EXPECT_EQ(qobject_cast<QLabel*>(widget)->text(), *want.text);
+            }
+            if (want.check)
+                EXPECT_EQ(static_cast<int>(qobject_cast<QCheckBox*>(widget)->checkState()), *want.check == 2 ? 1 : *want.check * 2);
+            if (want.checked)
+                EXPECT_EQ(qobject_cast<QAbstractButton*>(widget)->isChecked(), *want.checked);
+            if (want.active)
+                EXPECT_TRUE(InstallerWindow::Entry_Has_Background(qobject_cast<QLabel*>(widget),
+                                                                  *want.active ? EntryLook::Active : EntryLook::Inactive));
+            if (want.slider)
+                EXPECT_EQ(qobject_cast<QSlider*>(widget)->value(), *want.slider);
+            if (auto* cbo = qobject_cast<QComboBox*>(widget)) {
+                if (want.entries)
+                    EXPECT_EQ(texts(cbo), [&] {
+                        QStringList t;
+                        for (const im::Entry& e : *want.entries)
+                            t << e.text;
+                        return t;
+                    }());
+                if (want.current)
+                    EXPECT_EQ(cbo->currentIndex(), *want.current);
+                if (want.shownText)
+                    EXPECT_EQ(cbo->currentIndex() < 0 ? *want.shownText : cbo->currentText(), *want.shownText);
+            } else if (auto* lst = qobject_cast<QListWidget*>(widget)) {
+                if (want.entries) {
+                    ASSERT_EQ(lst->count(), static_cast<int>(want.entries->size()));
+                    for (int i = 0; i < lst->count(); ++i) {
+                        EXPECT_EQ(lst->item(i)->text(), (*want.entries)[static_cast<std::size_t>(i)].text);
+                        EXPECT_EQ(lst->item(i)->data(Qt::UserRole).toInt(), (*want.entries)[static_cast<std::size_t>(i)].data);
+                    }
+                }
+                if (want.current && *want.current >= 0)
+                    EXPECT_TRUE(lst->item(*want.current)->isSelected());
+                else if (want.current)
+                    EXPECT_TRUE(lst->selectedItems().isEmpty());
+                if (want.selectedData) {
+                    const QList<QListWidgetItem*> chosen = lst->selectedItems();
+                    for (int i = 0; i < lst->count(); ++i)
+                        if (lst->item(i)->data(Qt::UserRole).toInt() == *want.selectedData) {
+                            ASSERT_EQ(chosen.size(), 1);
+                            EXPECT_EQ(chosen.front(), lst->item(i));
+                            break;
+                        }
+                }
+            }
+        }
+    }
 }

@@ -354,7 +354,7 @@ void InstallerWindow::Load_BonusControl_Value()
             } else {
                 if (f == 12)
                     setEnabled(QStringLiteral("fraWiFiMagicPacket"), true);
-                Set_Option_Value(0, value, name, row->OptDisable);
+                Set_Option_Value(value, name, row->OptDisable);
             }
         } else if (kind == QLatin1String("cbo")) {
             if (f == 10) {

@@ -93,19 +93,6 @@ void InstallerWindow::Check_Volume_Limits()
     coupled_->Check_Volume_Limits();
 }
 
-bool InstallerWindow::partUnsupported(int item) const
-{
-    static constexpr std::pair<int, bool LoaderState::*> kFlags[] = {
-        {20, &LoaderState::IR_Speaker_Unsupported}, {27, &LoaderState::Hosp_Speaker_Unsupported},
-        {35, &LoaderState::HPD_Unsupported},        {87, &LoaderState::RGB_AutoAdj_Unsupported},
-        {93, &LoaderState::RJP_Scaler_Unsupported}, {113, &LoaderState::JXQ_Unsupported},
-    };
-    for (const auto& [n, flag] : kFlags)
-        if (n == item)
-            return loader.*flag;
-    return false;
-}
-
 void InstallerWindow::connectHandlers()
 {
     coupled_ = new CoupledItems(*this, s_);

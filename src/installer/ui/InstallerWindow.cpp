@@ -823,7 +823,7 @@ void InstallerWindow::Show_Page(int page)
     if (auto* w = ctl<QWidget>(arrayName(QStringLiteral("fraTab"), page)))
         pages_->setCurrentWidget(w);
     // The panel's access-code box stands in for "JXQ Disable" each time the page is shown.
-    if (page == static_cast<int>(im::Page::StbIo) && !loader.JXQ_Unsupported) {
+    if (page == static_cast<int>(im::Page::StbIo) && !partUnsupported(113)) {
         setShown(QStringLiteral("chkJXQDisable"), false);
         setShown(QStringLiteral("txtJXQDisable"), true);
     }

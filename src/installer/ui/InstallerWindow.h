@@ -42,11 +42,13 @@ struct Session;
 struct MenuRow;
 struct BonusRow;
 struct NumberBoxSpec;
+struct ItemPaint;
 
 namespace im {
 struct MenuItem;
 struct Control;
 struct Member;
+struct Entry;
 struct BonusFrame;
 } // namespace im
 
@@ -80,13 +82,6 @@ struct LoaderState {
     bool IM_Controls_Shown = false;    // some active item received a value
     bool Bonus_Controls_Shown = false;
     bool Source_Address_Supported = false; // the start IP channel's source-address row was loaded
-    // Secondary parts the chassis lacks (an OptDisable number outside the option group).
-    bool IR_Speaker_Unsupported = false;   // #20
-    bool Hosp_Speaker_Unsupported = false; // #27
-    bool HPD_Unsupported = false;          // #35
-    bool RGB_AutoAdj_Unsupported = false;  // #87
-    bool RJP_Scaler_Unsupported = false;   // #93
-    bool JXQ_Unsupported = false;          // #113
     int Apps_Changed_Count = 0;            // pre-loaded apps that differ from their default
 };
 
@@ -103,6 +98,11 @@ public:
 
     // ---- loading (InstallerLoader.cpp) ----
     void Load_IMControl_Value();
+    // Takes the steps of showing one item (installer/ItemPaint).
+    void Paint_Item(const ItemPaint& paint);
+    // Whether the working profile's chassis lacks item `item`'s secondary part
+    // (Secondary_Part_Unsupported).
+    bool partUnsupported(int item) const;
 
     // ---- the helper family (InstallerLoader.cpp); groups and boxes by their design name ----
     // Every member visible; "refresh": every member enabled; "disable": every member disabled
@@ -110,16 +110,10 @@ public:
     void Set_Option_State(const QString& mode, const QString& group);
     // Piece i of the comma-separated text, when not empty, becomes the caption of member i.
     void Set_Option_Captions(const QString& group, const QString& text);
-    // The same for the entries of a combo or list box.
-    void Set_List_Captions(const QString& box, const QString& text);
     // Hides each listed member; returns whether a number lay outside the group's indexes.
     bool Hide_Disabled_Options(const QString& group, const QString& text);
-    // Removes the entry at each listed position, positions counting after earlier removals.
-    void Remove_Disabled_Items(const QString& box, const QString& text);
-    // Shows a stored value in an option group (item 0: a bonus row).
-    void Set_Option_Value(int item, int value, const QString& group, const QString& optDisable);
-    void Set_Check_Value(int item, int value, const QString& group, const QString& optDisable);
-    void Set_Slider_Value(int item, int value, const QString& slider);
+    // Shows a bonus row's stored value in an option group.
+    void Set_Option_Value(int value, const QString& group, const QString& optDisable);
     // Enables the list and selects the first entry whose item data is `value`.
     void Select_List_Item(const QString& list, int value);
     // Index of the first member switched on.
@@ -197,11 +191,7 @@ private:
     void Enable_WiFi_Section();
 
     // Loader parts (InstallerLoader.cpp).
-    void resetItem(const MenuRow& row);
-    void showItem(const MenuRow& row, const MenuRow* carrier6, const MenuRow* item103, const MenuRow* item122);
-    void rebuildList(const QString& box);
-    void selectComboText(const QString& box, const QString& text);
-    void setComboPosition(const QString& box, int position);
+    void fillList(const QString& box, const std::vector<im::Entry>& entries, bool replace);
     void setEnabled(const QString& name, bool on);
     void setShown(const QString& name, bool on);
     void setCaption(const QString& name, const QString& text);
@@ -221,9 +211,6 @@ private:
     void Run_Coupled_Handler(int item, int member);
     void Coupled_After_Load();
     void Check_Volume_Limits();
-    // Whether the chassis lacks the secondary part of #20, #27, #35, #87, #93 or #113 (an
-    // OptDisable number outside the option group).
-    bool partUnsupported(int item) const;
 
     // Bonus frames (InstallerBonus.cpp).
     void connectBonus();
