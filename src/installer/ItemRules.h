@@ -116,8 +116,8 @@ const CarriedValue* Carried_Value(int item);
 // with the item's default, applying the enablers above and the transformation of a carried
 // value. The count reads the couplings by its own rules where they differ from the window's:
 // - a controller counts by the value the walk read from it as an active item; one not read
-//   restricts nothing, except #4, whose aux source (#46) and minor (#104) count only once
-//   #4 has been read (read or not, the window shows an inactive #4 as "Last Channel");
+//   restricts nothing, except #4, which counts as "Last Channel" until it is read (as the
+//   window shows an inactive #4), so that #46 and #104 count only after it;
 // - a controller numbered after its dependent (#119 for #98) counts by its stored value,
 //   active or not, and by "Disabled" when it has none;
 // - a controller read while it is itself withdrawn (#121 with #119 at 0) withdraws its own
