@@ -1,7 +1,7 @@
 // How long the File Manager waits for profile work: counting the modified values of a list
 // row, a TLX packet and the working profile (every list rebuild counts each profile), and
 // moving a full profile into the list and back.
-#include "configlist/ModifiedCount.h"
+#include "installer/ModifiedCount.h"
 #include "configlist/Moves.h"
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"

@@ -1,7 +1,7 @@
 #include "configlist/ConfigList.h"
 
 #include "configlist/ListDb.h"
-#include "configlist/ModifiedCount.h"
+#include "installer/ModifiedCount.h"
 #include "format/Packets.h"
 #include "installer/ChassisTemplates.h"
 #include "shell/Reference.h"

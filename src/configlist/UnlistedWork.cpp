@@ -1,6 +1,6 @@
 #include "configlist/UnlistedWork.h"
 
-#include "configlist/ModifiedCount.h"
+#include "installer/ModifiedCount.h"
 #include "configlist/Moves.h"
 
 #include <QFileInfo>

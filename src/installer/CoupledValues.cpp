@@ -1,6 +1,7 @@
 #include "installer/CoupledValues.h"
 
 #include "installer/ItemDecoding.h"
+#include "installer/ItemRules.h"
 
 namespace tavro {
 
@@ -43,20 +44,16 @@ int Start_Minor_Low(int minor)
 
 bool Aux_Source_Available(int member, bool auxStart, bool autoCamActive, bool rjpActive)
 {
-    if (!auxStart)
-        return false;
-    switch (member) {
-    case 2:
-        return !autoCamActive;
-    case 1:
-    case 3:
-    case 4:
-        return !rjpActive;
-    case 255:
-        return !autoCamActive && !rjpActive;
-    default:
-        return true;
-    }
+    const auto shown = [&](int controller) -> std::optional<int> {
+        if (controller == 4)
+            return Start_Shown(auxStart ? 0 : 255);
+        if (controller == 40)
+            return autoCamActive ? 1 : 0;
+        if (controller == 93)
+            return rjpActive ? 1 : 0;
+        return std::nullopt;
+    };
+    return Is_Offered(Offers::AuxSources, 46, shown, member);
 }
 
 int IR_Control_Value(const IrControl& ir)

@@ -34,7 +34,8 @@ int Start_Minor_Low(int minor);
 
 // Whether a starting aux source (#46 member 0..8 or 255) can be chosen: none while the start
 // channel is not "Aux Input"; an active Auto CAM port takes over "AV 2" (2) and "Last Aux"
-// (255), an active Remote Jack Pack "AV 1" (1), "HDMI 1" (3), "RGB 1" (4) and "Last Aux".
+// (255), an active Remote Jack Pack "AV 1" (1), "HDMI 1" (3), "RGB 1" (4) and "Last Aux"
+// (the enablers of ItemRules).
 bool Aux_Source_Available(int member, bool auxStart, bool autoCamActive, bool rjpActive);
 
 // ---- #20 IR control and #27 hospital mode ----

@@ -4,17 +4,18 @@
 
 namespace tavro {
 
-int Comparison_Value(const MenuRow& row, const MenuRow* carrier6)
+int Comparison_Value(const MenuRow& row, const MenuRow* carrier)
 {
     const int value = row.InsVal.value_or(row.InsDefault);
-    if (row.MenuNum != 104 || !carrier6)
+    const CarriedValue* carried = Carried_Value(row.MenuNum);
+    if (!carried || !carrier)
         return value;
-    return Start_Minor_Number(value, carrier6->InsVal.value_or(carrier6->InsDefault));
+    return carried->compared(value, carrier->InsVal.value_or(carrier->InsDefault));
 }
 
-bool Differs_From_Default(const MenuRow& row, const MenuRow* carrier6)
+bool Differs_From_Default(const MenuRow& row, const MenuRow* carrier)
 {
-    return row.InsVal && Comparison_Value(row, carrier6) != row.InsDefault;
+    return row.InsVal && Comparison_Value(row, carrier) != row.InsDefault;
 }
 
 } // namespace tavro

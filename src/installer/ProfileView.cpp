@@ -215,35 +215,36 @@ void rjpTakesAuxSource(Profile& p)
     aux->InsVal = contains(sources.disabled.hidden, 6) ? 7 : 6;
 }
 
+// What a controlling item shows once the profile is loaded, as its enablers read it: an
+// inactive #4 shows "Last Channel", an inactive #119 "Disabled"; nothing for a text its list
+// lacks, and nothing for a controller reached through one that shows nothing (the window
+// paints a chain of couplings from its first controller only).
+std::optional<int> shownAfterLoad(const Profile& p, int controller)
+{
+    for (const Enabler& e : Item_Enablers())
+        if (e.kind == Offers::Item && e.dependent == controller && !shownAfterLoad(p, e.controller))
+            return std::nullopt;
+    const std::optional<QString> text =
+        p.active(controller) ? std::optional<QString>(p.shown(controller, {})) : Shown_While_Inactive(controller);
+    return text ? Shown_State(controller, *text) : std::nullopt;
+}
+
 // Whether the window shows each item's mark once the profile is loaded: the items that
-// differ from their default, less those the start channel (#46, #104) and the data channel
-// (#98, #121, #122) leave unavailable or without their mark.
+// differ from their default, less those the couplings withdraw (#46 and #104 by the start
+// channel, #98, #121 and #122 by the data channel and the wake hour).
 std::map<int, bool> itemMarks(const Profile& p)
 {
     std::map<int, bool> marks;
-    const MenuRow* row6 = p.row(6);
-    for (const MenuRow& r : p.items)
-        if (!r.BoxName.isEmpty() && r.Iactive)
-            marks[r.MenuNum] = Differs_From_Default(r, row6);
-
-    // The start channel's list shows "Last Channel" while #4 is inactive; an entry it lacks
-    // leaves the marks as they are.
-    const QString start = p.shown(4, QStringLiteral("Last Channel"));
-    if (const std::optional<StartChoice> choice = Start_Channel_Choice(start)) {
-        if (choice->kind != StartKind::Channel)
-            marks[104] = false;
-        if (choice->kind != StartKind::AuxInput)
-            marks[46] = false;
+    for (const MenuRow& r : p.items) {
+        if (r.BoxName.isEmpty() || !r.Iactive)
+            continue;
+        const CarriedValue* carried = Carried_Value(r.MenuNum);
+        marks[r.MenuNum] = Differs_From_Default(r, carried ? p.row(carried->carrier) : nullptr);
     }
-
-    const QString data = p.shown(119, QStringLiteral("Disabled"));
-    if (const std::optional<DataChannel> channel = Data_Channel_Choice(data)) {
-        if (channel->kind == DataChannelKind::Disabled) {
-            marks[98] = marks[121] = marks[122] = false;
-        } else if (p.active(121) && Wake_Hour_Value(p.shown(121, {})) == 128) {
-            marks[122] = false;
-        }
-    }
+    const ShownStates shown = [&p](int controller) { return shownAfterLoad(p, controller); };
+    for (const Enabler& e : Item_Enablers())
+        if (e.kind == Offers::Item && !Is_Offered(Offers::Item, e.dependent, shown))
+            marks[e.dependent] = false;
     return marks;
 }
 

@@ -2,7 +2,7 @@
 
 #include "configlist/ConfigList.h"
 #include "format/BonusRecords.h"
-#include "configlist/ModifiedCount.h"
+#include "installer/ModifiedCount.h"
 #include "installer/ChassisTemplates.h"
 #include "shell/FileWrite.h"
 #include "shell/Reference.h"

@@ -1,6 +1,6 @@
 // Moving channel maps and profiles between the working store and the configuration list:
 // the exact list-row forms, round trips back into the working store, and refused input.
-#include "configlist/ModifiedCount.h"
+#include "installer/ModifiedCount.h"
 #include "configlist/Moves.h"
 #include "installer/ChassisTemplates.h"
 #include "installer/WorkingProfile.h"

@@ -5,7 +5,7 @@
 #include "tlx/TlxTestData.h"
 #include "tlx/TlxWrite.h"
 
-#include "configlist/CountFixture.h"
+#include "installer/CountFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

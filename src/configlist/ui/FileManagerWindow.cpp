@@ -1,7 +1,7 @@
 #include "configlist/ui/FileManagerWindow.h"
 
 #include "configlist/ConfigList.h"
-#include "configlist/ModifiedCount.h"
+#include "installer/ModifiedCount.h"
 #include "configlist/Moves.h"
 #include "tlx/TlxFiles.h"
 #include "configlist/TemplateChooser.h"

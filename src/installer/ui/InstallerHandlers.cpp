@@ -3,6 +3,7 @@
 #include "installer/ItemDecoding.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/WorkingProfile.h"
+#include "installer/ui/CoupledItems.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
 #include "store/Db.h"
@@ -77,8 +78,24 @@ void InstallerWindow::showDisplayedVolume(const QString& slider, int position)
             setCaption(QString::fromLatin1(v.label), QString::number(Displayed_Volume(position)));
 }
 
+void InstallerWindow::Run_Coupled_Handler(int item, int member)
+{
+    coupled_->Run_Coupled_Handler(item, member);
+}
+
+void InstallerWindow::Coupled_After_Load()
+{
+    coupled_->Coupled_After_Load();
+}
+
+void InstallerWindow::Check_Volume_Limits()
+{
+    coupled_->Check_Volume_Limits();
+}
+
 void InstallerWindow::connectHandlers()
 {
+    coupled_ = new CoupledItems(*this, s_);
     // Display part of the volume sliders: runs on every move, whoever made it.
     for (const VolumeLabel& v : kVolumeLabels) {
         const QString name = QString::fromLatin1(v.slider);
@@ -88,7 +105,7 @@ void InstallerWindow::connectHandlers()
     for (const im::MenuItem& m : im::Menu_Items()) {
         switch (m.handler) {
         case im::Handler::P:
-            connectCoupled(m);
+            coupled_->connectItem(m);
             break;
         case im::Handler::Inert:
             break;

@@ -8,7 +8,7 @@
 //   InstallerLoader.cpp   Load_IMControl_Value and the helper family shared with handlers
 //   InstallerMarks.cpp    default marks, the "Mark when NOT the default" toggle, Restore Defaults
 //   InstallerHandlers.cpp the handlers of single-value items and the dispatch of every control
-//   InstallerCoupled.cpp  the handlers of packed and coupled items
+//   CoupledItems*.cpp     the handlers of packed and coupled items (a class of their own)
 //   InstallerBonus.cpp    the bonus frames' loaders and marks
 //   InstallerWiFi.cpp     the Wi-Fi zones frame
 #include <QHash>
@@ -36,6 +36,7 @@ class QTabBar;
 
 namespace tavro {
 
+class CoupledItems;
 class Navigator;
 struct Session;
 struct MenuRow;
@@ -134,8 +135,6 @@ public:
     void Clear_BonusControl_Value();
     void Load_BonusControl_Value();
     void Check_CateDefault(int category, int position);
-    // A bonus frame's unavailable look: mark hidden, Index entry greyed, frame disabled.
-    void Mark_Bonus_Unavailable(int frame);
     void Reset_WiFi_Controls();
     // The bonus half of the "Mark when NOT the default" toggle (the check's new state).
     void Toggle_Bonus_Marks(bool on);
@@ -205,57 +204,13 @@ private:
     bool Stored(const std::function<void()>& store);
     void showDisplayedVolume(const QString& slider, int position);
 
-    // Coupled items (InstallerCoupled.cpp).
-    void connectCoupled(const im::MenuItem& item);
+    // Coupled items (CoupledItems*.cpp): the window owns one handler object and forwards
+    // to it (InstallerHandlers.cpp).
+    friend class CoupledItems;
+    CoupledItems* coupled_ = nullptr;
     void Run_Coupled_Handler(int item, int member);
     void Coupled_After_Load();
-    bool isChecked(const QString& name) const;
-    bool isMemberChecked(const QString& group, int index) const;
-    void checkMember(const QString& group, int index);
-    void setMemberEnabled(const QString& group, int index, bool on);
-    bool isUnavailable(int item) const;
-    bool isFrameEnabled(int item) const;
-    void storeCarrier(int item, int value);
-    bool isActiveItem(int item);
-    void offerItem(int item);
-    // #4, #6, #103, #104 and the starting aux source #46 (restricted by #40 and #93).
-    void Start_Channel_Click();
-    void Start_Minor_Click();
-    void ATSC_Mode_Click(int k);
-    void Auto_CAM_Click(int k);
-    void RJP_Click(int k);
-    bool Auto_CAM_Active() const;
-    bool RJP_Active() const;
-    bool Aux_Start() const;
-    void Set_Aux_Sources(std::initializer_list<int> sources, bool autoCamActive, bool rjpActive);
-    void Reselect_Aux_Source();
-    void Disable_Start_IP_Boxes();
-    // Sub-option check boxes in spare bits (#35, #87, #93, #113) and #113's access code.
-    void Sub_Option_Click(int item, int k);
-    void Sub_Option_Check_Click(int item);
-    void JXQ_Code_Released();
-    // #20 and #27.
-    void IR_Mode_Click(int k);
-    void IR_Control_Store();
-    void Hospital_Mode_Click(int k);
-    void Hospital_Mode_Store(std::optional<int> k = std::nullopt);
-    // #42, #49, #7 with #8 and #9, #120, #99.
-    void Auto_Inputs_Click(int k);
-    void Audio_Menu_Store();
     void Check_Volume_Limits();
-    void Start_Volume_Scroll(int position);
-    void Start_Volume_Check_Click();
-    void Pseudo_Power_Off_Scroll(int position);
-    void Pseudo_Power_Off_Check_Click();
-    void Backlight_Option_Click(int k);
-    void Backlight_Level_Click();
-    void Backlight_Drop_Down();
-    // #119 with #98, the Vantix server frames and #121/#122.
-    void Data_Channel_Click();
-    void Set_Item98_Enabled(bool on);
-    void Enable_RF_Wake();
-    void Wake_Hour_Click();
-    bool Auto_Inputs_Busy = false; // "All Inputs" is setting the input boxes (#42)
 
     // Bonus frames (InstallerBonus.cpp).
     void connectBonus();

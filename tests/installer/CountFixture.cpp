@@ -1,4 +1,4 @@
-#include "configlist/CountFixture.h"
+#include "installer/CountFixture.h"
 
 #include "support/TestSupport.h"
 

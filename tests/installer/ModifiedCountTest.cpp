@@ -1,7 +1,7 @@
 // The modified-value count of a profile, from its three sources: the working store, a
 // configuration-list row and the bytes of TLX packets.
-#include "configlist/CountFixture.h"
-#include "configlist/ModifiedCount.h"
+#include "installer/CountFixture.h"
+#include "installer/ModifiedCount.h"
 #include "support/TestSupport.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>

@@ -1,4 +1,4 @@
-#include "configlist/ModifiedCount.h"
+#include "installer/ModifiedCount.h"
 
 #include "format/BonusRecords.h"
 #include "format/Text.h"
@@ -57,6 +57,10 @@ int countItems(const ItemTemplate& tmpl, const ItemValues& values, Marks& marks)
     return count;
 }
 
+// The count's own rules for the bonus values: the window marks a whole frame, the count
+// counts values and pairs per category, and it leaves the server's and the start IP
+// channel's categories out by the marks the item couplings leave (ItemCouplings: both set
+// until #4 or #119 is read).
 int countCategory(const CategoryTemplate& rows, const CategoryValues& in, const Marks& marks, Form form, bool domainMode)
 {
     const int c = in.category;
