@@ -697,10 +697,15 @@ const std::vector<MenuItem>& Menu_Items()
 
 const MenuItem* Find_Menu_Item(int number)
 {
-    for (const MenuItem& m : Menu_Items())
-        if (m.number == number)
-            return &m;
-    return nullptr;
+    // Every item by its number, made once from the catalogue.
+    static const std::array<const MenuItem*, 256> byNumber = [] {
+        std::array<const MenuItem*, 256> out{};
+        for (const MenuItem& m : Menu_Items())
+            if (m.number >= 0 && m.number < 256 && !out[static_cast<std::size_t>(m.number)])
+                out[static_cast<std::size_t>(m.number)] = &m;
+        return out;
+    }();
+    return number >= 0 && number < 256 ? byNumber[static_cast<std::size_t>(number)] : nullptr;
 }
 
 const std::vector<BonusFrame>& Bonus_Frames()

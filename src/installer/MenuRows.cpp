@@ -44,6 +44,9 @@ std::vector<MenuRow> Read_Menu_Rows(const QString& path)
 
 const MenuRow* Find_Menu_Row(const std::vector<MenuRow>& rows, int item)
 {
+    // Rows read from a table of items 1..127 in order hold item n at n - 1.
+    if (item >= 1 && static_cast<std::size_t>(item) <= rows.size() && rows[static_cast<std::size_t>(item) - 1].MenuNum == item)
+        return &rows[static_cast<std::size_t>(item) - 1];
     const auto it = std::find_if(rows.begin(), rows.end(), [item](const MenuRow& r) { return r.MenuNum == item; });
     return it == rows.end() ? nullptr : &*it;
 }
