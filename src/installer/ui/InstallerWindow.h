@@ -175,19 +175,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Construction from the catalogue (InstallerWindow.cpp).
+    // The pages are built from the catalogue by MenuPages; the window adds its menus.
     void buildMenus();
-    void buildPages();
-    QGroupBox* buildItemFrame(const im::MenuItem& item);
-    QGroupBox* buildBonusFrame(const im::BonusFrame& frame);
-    QWidget* buildFrameShell(QGroupBox* frame, const QString& name, const QString& tooltip, const QString& markName);
-    void buildControls(QWidget* body, const std::vector<im::Control>& controls);
-    QWidget* buildControl(const im::Control& c, QWidget* parent);
-    QWidget* buildArrayMember(const im::Control& c, const im::Member& m, QWidget* parent);
-    void buildStartIPChannel(QWidget* body, const im::BonusFrame& frame);
-    void buildIndexPage();
-    void registerControl(QWidget* w);
-    void fillStartLists();
     void Window_Start();
     void Show_Page(int page);
     void Index_Clicked(int tab);
