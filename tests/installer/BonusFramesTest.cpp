@@ -383,7 +383,7 @@ TEST_F(BonusFramesTest, LoaderShowsValues)
     EXPECT_FALSE(win->member("cboMediaShare", 0)->isHidden());
     EXPECT_EQ(find<QSlider>("sldVideoOffset")->value(), -7);
     EXPECT_EQ(find<QSlider>("sldVideoOffset")->toolTip(), "-70");
-    EXPECT_FALSE(win->loader.Source_Address_Supported);
+    EXPECT_FALSE(win->Source_Address_Supported());
 
     // Chassis 40 has no magic packet: its wake-up group lists a number that is none of its
     // options.
@@ -397,7 +397,7 @@ TEST_F(BonusFramesTest, LoaderShowsValues)
     loadTemplate(94, 1);
     setBonus("CateVal = 9", "CategoryID IN (1, 3) AND CateNum IN (1, 6)");
     open();
-    EXPECT_TRUE(win->loader.Source_Address_Supported);
+    EXPECT_TRUE(win->Source_Address_Supported());
     s().profile.Apply_Defaults = true;
     win->Load_BonusControl_Value();
     EXPECT_EQ(bonus(3, 1), 0);

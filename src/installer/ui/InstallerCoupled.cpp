@@ -359,7 +359,7 @@ void InstallerWindow::Start_Channel_Click()
             setEnabled(arrayName(QStringLiteral("lblSTIPChannel"), i), true);
         for (int i = 0; i < 4; ++i)
             setEnabled(arrayName(QStringLiteral("txtSTIPaddr"), i), true);
-        if (loader.Source_Address_Supported) {
+        if (Source_Address_Supported()) {
             setEnabled(QStringLiteral("fraIGMPv3"), true);
             for (int i = 0; i < 4; ++i) {
                 setEnabled(arrayName(QStringLiteral("txtSrcSTIPaddr"), i), true);

@@ -4,7 +4,9 @@
 #include "installer/MenuCatalogue.h"
 #include "installer/WorkingProfile.h"
 #include "installer/WorkingStore.h"
+#include "installer/ui/BonusFrames.h"
 #include "installer/ui/MenuPages.h"
+#include "installer/ui/WiFiZonesFrame.h"
 #include "kit/ui/Navigator.h"
 #include "kit/ui/WindowKit.h"
 
@@ -48,9 +50,13 @@ InstallerWindow::InstallerWindow(Session& s, Navigator& nav) : nav_(nav), s_(s)
     pages_ = built.pages;
     connect(cmdRestoreDefaults_, &QPushButton::clicked, this, &InstallerWindow::Restore_Defaults);
     connect(tabRTF_, &QTabBar::currentChanged, this, [this](int tab) { Show_Page(tab); });
+    bonus_ = std::make_unique<BonusFrames>(*this, s_);
+    wifi_ = std::make_unique<WiFiZonesFrame>(*this, s_, *bonus_);
     connectHandlers();
     Window_Start();
 }
+
+InstallerWindow::~InstallerWindow() = default;
 
 void InstallerWindow::buildMenus()
 {
@@ -139,7 +145,7 @@ void InstallerWindow::Window_Start()
     mnuMarkNonDefault_->setChecked(s_.profile.Mark_Non_Default);
     s_.shell.Switching_Install = false;
     loader.IM_Controls_Ready = false;
-    loader.Bonus_Controls_Ready = false;
+    bonus_->Bonus_Controls_Ready = false;
 
     MenuPages::Fill_Start_Lists(*this, s_.profile.ChassisID, s_.profile.PTCNVRAMver);
     Enable_WiFi_Section();
@@ -195,6 +201,68 @@ void InstallerWindow::Check_Install_Status()
     lblRMLFileText_->setText(status.projectTitle);
     mnuNew_->setEnabled(status.newEnabled);
     cmdRestoreDefaults_->setEnabled(status.restoreEnabled);
+}
+
+// ---------------------------------------------------------------- the bonus and Wi-Fi frames
+
+void InstallerWindow::Clear_BonusControl_Value()
+{
+    bonus_->Clear_BonusControl_Value();
+}
+
+void InstallerWindow::Load_BonusControl_Value()
+{
+    bonus_->Load_BonusControl_Value();
+}
+
+void InstallerWindow::Check_CateDefault(int category, int position)
+{
+    bonus_->Check_CateDefault(category, position);
+}
+
+bool InstallerWindow::Source_Address_Supported() const
+{
+    return bonus_->Source_Address_Supported;
+}
+
+void InstallerWindow::Toggle_Bonus_Marks(bool on)
+{
+    bonus_->Toggle_Bonus_Marks(on);
+}
+
+void InstallerWindow::connectBonus()
+{
+    bonus_->Connect();
+}
+
+void InstallerWindow::connectWiFi()
+{
+    wifi_->Connect();
+}
+
+void InstallerWindow::Reset_WiFi_Controls()
+{
+    wifi_->Reset_WiFi_Controls();
+}
+
+void InstallerWindow::Enable_WiFi_Section()
+{
+    wifi_->Enable_WiFi_Section();
+}
+
+void InstallerWindow::Save_WiFi_Zone()
+{
+    wifi_->Save_WiFi_Zone();
+}
+
+void InstallerWindow::List_WiFi_Zones()
+{
+    wifi_->List_WiFi_Zones();
+}
+
+void InstallerWindow::WiFi_Zone_Clicked()
+{
+    wifi_->WiFi_Zone_Clicked();
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* e)

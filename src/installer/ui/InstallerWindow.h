@@ -9,14 +9,17 @@
 //   InstallerMarks.cpp    default marks, the "Mark when NOT the default" toggle, Restore Defaults
 //   InstallerHandlers.cpp the handlers of single-value items and the dispatch of every control
 //   InstallerCoupled.cpp  the handlers of packed and coupled items
-//   InstallerBonus.cpp    the bonus frames' loaders and marks
-//   InstallerWiFi.cpp     the Wi-Fi zones frame
+// and its parts are classes of their own:
+//   MenuPages             the pages, frames and controls built from the catalogue
+//   BonusFrames           the bonus frames' loaders, marks and handlers
+//   WiFiZonesFrame        the Wi-Fi zones frame
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,11 +39,11 @@ class QTabBar;
 
 namespace tavro {
 
+class BonusFrames;
 class Navigator;
+class WiFiZonesFrame;
 struct Session;
 struct MenuRow;
-struct BonusRow;
-struct NumberBoxSpec;
 
 namespace im {
 struct MenuItem;
@@ -75,10 +78,7 @@ enum class EntryLook { Active, Inactive, Marked };
 // starts cleared each time the window is built.
 struct LoaderState {
     bool IM_Controls_Ready = false;    // clear while the loader fills the item controls
-    bool Bonus_Controls_Ready = false; // the same for the bonus controls
     bool IM_Controls_Shown = false;    // some active item received a value
-    bool Bonus_Controls_Shown = false;
-    bool Source_Address_Supported = false; // the start IP channel's source-address row was loaded
     // Secondary parts the chassis lacks (an OptDisable number outside the option group).
     bool IR_Speaker_Unsupported = false;   // #20
     bool Hosp_Speaker_Unsupported = false; // #27
@@ -86,13 +86,13 @@ struct LoaderState {
     bool RGB_AutoAdj_Unsupported = false;  // #87
     bool RJP_Scaler_Unsupported = false;   // #93
     bool JXQ_Unsupported = false;          // #113
-    int Apps_Changed_Count = 0;            // pre-loaded apps that differ from their default
 };
 
 class InstallerWindow final : public QMainWindow {
     Q_OBJECT
 public:
     InstallerWindow(Session& s, Navigator& nav);
+    ~InstallerWindow() override;
 
     // Refresh the status line (chassis and project file) and the enable state of "&New" and
     // "Restore Defaults".
@@ -136,17 +136,17 @@ public:
     // The "Restore Defaults" button: asks, then puts every value back to its default.
     void Restore_Defaults();
 
-    // ---- bonus frames and Wi-Fi zones (InstallerBonus.cpp, InstallerWiFi.cpp) ----
+    // ---- bonus frames and Wi-Fi zones (BonusFrames, WiFiZonesFrame) ----
+    BonusFrames& bonus() { return *bonus_; }
     void Clear_BonusControl_Value();
     void Load_BonusControl_Value();
     void Check_CateDefault(int category, int position);
+    bool Source_Address_Supported() const;
     // A bonus frame's unavailable look: mark hidden, Index entry greyed, frame disabled.
     void Mark_Bonus_Unavailable(int frame);
     void Reset_WiFi_Controls();
     // The bonus half of the "Mark when NOT the default" toggle (the check's new state).
     void Toggle_Bonus_Marks(bool on);
-    // The control that shows a bonus row (array members as `name(index)`); empty: none.
-    QString Get_Bonus_Control(int category, int position) const;
     // Adds or updates the Wi-Fi row of the zone shown, from the SSID, security type and key.
     void Save_WiFi_Zone();
     // Refills the Wi-Fi zone list and its count.
@@ -173,6 +173,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+    // The window's parts reach its stores, its loader helpers and its menu.
+    friend class BonusFrames;
+    friend class WiFiZonesFrame;
 
 private:
     // The pages are built from the catalogue by MenuPages; the window adds its menus.
@@ -256,32 +260,10 @@ private:
     void Wake_Hour_Click();
     bool Auto_Inputs_Busy = false; // "All Inputs" is setting the input boxes (#42)
 
-    // Bonus frames (InstallerBonus.cpp).
+    // Bonus frames and Wi-Fi zones: their handlers, and the zone shown filled again.
     void connectBonus();
-    void connectNumberBox(const NumberBoxSpec& numberBox);
-    bool Store_Number_Box(QLineEdit* box, const NumberBoxSpec& numberBox);
-    void connectDomainBox();
-    void connectPreloadedApps();
-    bool Store_Bonus(const std::vector<std::pair<int, int>>& keys, int value, bool checkEach);
-    void Refuse_Number(QLineEdit* box, const QString& message);
-    void Focus_Next_From(QWidget* w);
-    void Show_Offset_Text(QSlider* sld, int position);
-    void Show_Bonus_Mark(int frame, bool differs, bool onlyWhenShowing);
-    void Walk_Bonus_Frames(const std::vector<BonusRow>& rows, const std::function<void(std::size_t, int)>& visit);
-    bool Bonus_Frame_Differs_Counting(const std::vector<BonusRow>& rows, std::size_t i, int frame);
-    // Sets a box's text as the last accepted one (a refused paste goes back to it).
-    void setBoxText(QLineEdit* box, const QString& text);
-    // A key pressed in a text box that shows `placeholder` while it holds nothing: a character
-    // beyond ASCII, or a printable one below `lowest`, is refused (true: the key is eaten);
-    // the first key that edits clears the placeholder.
-    bool placeholderKeyPress(QLineEdit* box, const QKeyEvent* k, const QString& placeholder, char16_t lowest = 32);
-
-    // Wi-Fi zones (InstallerWiFi.cpp).
     void connectWiFi();
     void WiFi_Zone_Clicked();
-    int Security_Code() const;
-    void Show_Key_Rule();
-    bool WiFi_Text_Refused(QLineEdit* box, const QString& text);
 
     // Marks (InstallerMarks.cpp).
     void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
@@ -298,10 +280,8 @@ private:
     QAction* mnuNew_ = nullptr;
     QAction* mnuMarkNonDefault_ = nullptr;
 
-    // Bonus and Wi-Fi handler state.
-    bool App_Check_Handled = false;    // a pre-loaded app's check changed by the click under way
-    bool bonusMessageShowing_ = false; // a box's message is up: its focus changes are not the user's
-    QHash<QLineEdit*, QString> acceptedText_;
+    std::unique_ptr<BonusFrames> bonus_;
+    std::unique_ptr<WiFiZonesFrame> wifi_;
 };
 
 } // namespace tavro
