@@ -1,6 +1,7 @@
 #include "installer/ui/BonusFrames.h"
 
 #include "installer/BonusMarks.h"
+#include "installer/BonusView.h"
 #include "installer/ItemDecoding.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
@@ -170,158 +171,18 @@ void BonusFrames::Clear_BonusControl_Value()
     }
 }
 
-// Shows the values of the categories the chassis' bonus template marks as valid, each
-// row in the control that shows its setting.
+// Shows the values of the categories the chassis' bonus template marks as valid: the core's
+// view of the working rows, painted into the controls.
 void BonusFrames::Load_BonusControl_Value()
 {
     Bonus_Controls_Shown = false;
     Bonus_Controls_Ready = false;
     Source_Address_Supported = false;
-    const bool apply = s_.profile.Apply_Defaults;
-    const std::vector<Key> keys = Bonus_Template_Keys(s_);
-    std::vector<BonusRow> rows = Read_Bonus_Rows(s_);
-    std::map<Key, std::size_t> at;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        at.emplace(Key{rows[i].CategoryID, rows[i].CateNum}, i);
-    auto working = [&](std::size_t k) -> BonusRow* {
-        if (k >= keys.size())
-            return nullptr;
-        const auto it = at.find(keys[k]);
-        return it == at.end() ? nullptr : &rows[it->second];
-    };
-
-    std::vector<Key> defaulted;
-    // A pending request for defaults writes every row of a valid category, including the
-    // low bytes that are shown with their high byte.
-    auto takeDefault = [&](BonusRow& row) {
-        if (!apply)
-            return;
-        row.CateVal = row.CateDefault;
-        defaulted.emplace_back(row.CategoryID, row.CateNum);
-    };
-    auto valueOf = [](const BonusRow& row) { return row.CateVal.value_or(row.CateDefault.value_or(0)); };
-
-    std::optional<int> invalidCategory;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (invalidCategory && keys[k].first == *invalidCategory)
-            continue;
-        BonusRow* row = working(k);
-        if (!row)
-            continue;
-        if (!row->ValidCategory) {
-            invalidCategory = row->CategoryID;
-            continue;
-        }
-        invalidCategory.reset();
-        takeDefault(*row);
-        if (!row->CateActive)
-            continue;
-        const int f = row->Frame;
-        if (row->FrameNum)
-            InstallerWindow::Set_Entry_Look(win_.bonusIndexEntry(f), EntryLook::Active);
-        int value = valueOf(*row);
-        const QString name = row->objName.isEmpty() ? QString() : Bonus_Control(row->CategoryID, row->CateNum);
-        const QString kind = row->objName.left(3);
-
-        if (name.isEmpty()) {
-            // No control of its own.
-        } else if (kind == QLatin1String("opt")) {
-            win_.Set_Option_Captions(name, row->OptCaption);
-            win_.Set_Option_State(QStringLiteral("refresh"), name);
-            const bool outside = win_.Hide_Disabled_Options(name, row->OptDisable);
-            if (f == 1) {
-                // The value holds the wake-up frame in its low nibble, the magic packet in its
-                // high nibble; a chassis without magic packets has no second group.
-                setEnabled(QStringLiteral("fraWakeFrame"), true);
-                if (auto* b = qobject_cast<QAbstractButton*>(win_.member(name, value & 15)))
-                    b->setChecked(true);
-                const QString magic = QStringLiteral("optMagicPacket");
-                win_.Set_Option_State(QStringLiteral("refresh"), magic);
-                setShown(QStringLiteral("fraMagicPacket"), true);
-                if (outside) {
-                    for (int i = 0; i < 3; ++i)
-                        if (QWidget* m = win_.member(magic, i))
-                            m->hide();
-                    setShown(QStringLiteral("fraMagicPacket"), false);
-                } else {
-                    setEnabled(QStringLiteral("fraMagicPacket"), true);
-                    if (auto* b = qobject_cast<QAbstractButton*>(win_.member(magic, (value & 240) / 16)))
-                        b->setChecked(true);
-                }
-            } else {
-                if (f == 12)
-                    setEnabled(QStringLiteral("fraWiFiMagicPacket"), true);
-                win_.Set_Option_Value(0, value, name, row->OptDisable);
-            }
-        } else if (kind == QLatin1String("cbo")) {
-            if (f == 10) {
-                for (int k2 : Option_Numbers(row->OptDisable)) {
-                    if (QWidget* m = win_.member(name, k2))
-                        m->hide();
-                    if (QWidget* l = win_.member(QStringLiteral("lblMediaShare"), k2))
-                        l->hide();
-                }
-                for (int b = 0; b < kMediaShares; ++b) {
-                    if (auto* cbo = qobject_cast<QComboBox*>(win_.member(name, b))) {
-                        cbo->setEnabled(true);
-                        cbo->setCurrentIndex((value >> b) & 1);
-                    }
-                    if (QWidget* l = win_.member(QStringLiteral("lblMediaShare"), b))
-                        l->setEnabled(true);
-                }
-            } else if (auto* cbo = win_.ctl<QComboBox>(name)) {
-                cbo->setEnabled(true);
-                cbo->setCurrentIndex(value >= 0 && value < cbo->count() ? value : -1);
-            }
-        } else if (kind == QLatin1String("sld")) {
-            const QString part = row->objName.mid(3, 3);
-            const QString range = part == QLatin1String("Aud")   ? QStringLiteral("lblAudRange")
-                                  : part == QLatin1String("Vid") ? QStringLiteral("lblVidRange")
-                                                                 : QStringLiteral("lblPCRRange");
-            if (auto* sld = win_.ctl<QSlider>(name)) {
-                const QSignalBlocker quiet(sld);
-                sld->setValue(value);
-                Show_Offset_Text(sld, value);
-                sld->setEnabled(true);
-            }
-            for (int i = 0; i < 3; ++i)
-                setEnabled(arrayName(range, i), true);
-        } else if (kind == QLatin1String("txt")) {
-            auto* box = win_.ctl<QLineEdit>(name);
-            QString text = QString::number(value);
-            // The port and program number are two rows: high byte, then low byte.
-            const bool twoRows = f == 7 || (f == 8 && (row->CateNum == 5 || row->CateNum == 7));
-            if (twoRows) {
-                if (BonusRow* next = working(k + 1); next && next->CategoryID == row->CategoryID) {
-                    takeDefault(*next);
-                    text = QString::number(256 * (value & 255) + (valueOf(*next) & 255));
-                    ++k;
-                }
-            }
-            if (f == 8 && row->CateNum == 10)
-                Source_Address_Supported = true;
-            if (f == 13)
-                text = row->CateTxt && !row->CateTxt->isEmpty() ? *row->CateTxt : box ? box->text() : QString();
-            boxes.setText(box, text);
-            if (box)
-                box->setEnabled(true);
-        } else if (kind == QLatin1String("lst")) {
-            if (auto* lst = win_.ctl<QListWidget>(name)) {
-                const QSignalBlocker quiet(lst);
-                auto* entry = new QListWidgetItem(row->OptCaption, lst);
-                entry->setData(Qt::UserRole, row->CateNum);
-                entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
-                entry->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
-                lst->setCurrentRow(-1);
-                lst->setEnabled(true);
-                // Up to eight apps show without scrolling.
-                lst->setFixedHeight(std::clamp(lst->count(), 3, 8) * lst->sizeHintForRow(0) + 2 * lst->frameWidth() + 4);
-            }
-        }
-        Bonus_Controls_Shown = true;
-        setEnabled(arrayName(QStringLiteral("fraBonusItem"), f), true);
-    }
-    Apply_Bonus_Defaults(s_, defaulted);
+    const BonusView view = Bonus_View(Read_Bonus_Rows(s_), Bonus_Template_Keys(s_), s_.profile.Apply_Defaults);
+    Paint(view);
+    Bonus_Controls_Shown = view.anyAvailable();
+    Source_Address_Supported = view.sourceAddress;
+    Apply_Bonus_Defaults(s_, view.defaulted);
 
     if (s_.profile.Bonus_Loaded) {
         Apps_Changed_Count = 0;
@@ -329,6 +190,79 @@ void BonusFrames::Load_BonusControl_Value()
     }
     Bonus_Controls_Ready = true;
     s_.profile.Apply_Defaults = false;
+}
+
+void BonusFrames::Paint(const BonusView& view)
+{
+    for (const BonusControlView& c : view.controls) {
+        switch (c.kind) {
+        case BonusShows::Options:
+            for (const BonusOption& o : c.options)
+                if (auto* b = qobject_cast<QAbstractButton*>(win_.member(c.name, o.index))) {
+                    b->setText(o.caption);
+                    b->setEnabled(true);
+                    b->setVisible(!o.hidden);
+                }
+            if (auto* b = qobject_cast<QAbstractButton*>(win_.member(c.name, c.value)); b && c.shown)
+                b->setChecked(true);
+            break;
+        case BonusShows::Slider:
+            if (auto* sld = win_.ctl<QSlider>(c.name)) {
+                const QSignalBlocker quiet(sld);
+                sld->setValue(c.value);
+                Show_Offset_Text(sld, c.value);
+                sld->setEnabled(true);
+            }
+            break;
+        case BonusShows::Box:
+            if (auto* box = win_.ctl<QLineEdit>(c.name)) {
+                boxes.setText(box, c.text);
+                box->setEnabled(true);
+            }
+            break;
+        case BonusShows::Entry:
+            if (auto* cbo = win_.ctl<QComboBox>(c.name)) {
+                if (cbo->isHidden() == c.shown)
+                    cbo->setVisible(c.shown);
+                cbo->setEnabled(true);
+                cbo->setCurrentIndex(c.value >= 0 && c.value < cbo->count() ? c.value : -1);
+            }
+            break;
+        case BonusShows::Apps:
+            if (auto* lst = win_.ctl<QListWidget>(c.name)) {
+                const QSignalBlocker quiet(lst);
+                lst->clear();
+                for (const BonusApp& app : c.apps) {
+                    auto* entry = new QListWidgetItem(app.caption, lst);
+                    entry->setData(Qt::UserRole, app.position);
+                    entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+                    entry->setCheckState(app.checked ? Qt::Checked : Qt::Unchecked);
+                }
+                lst->setCurrentRow(-1);
+                lst->setEnabled(true);
+                // Up to eight apps show without scrolling.
+                lst->setFixedHeight(std::clamp(lst->count(), 3, 8) * lst->sizeHintForRow(0) + 2 * lst->frameWidth() + 4);
+            }
+            break;
+        case BonusShows::Part:
+            if (QWidget* w = win_.control(c.name)) {
+                if (!c.shown) {
+                    w->hide();
+                } else {
+                    if (w->isHidden())
+                        w->show();
+                    w->setEnabled(true);
+                }
+            }
+            break;
+        }
+    }
+    for (const BonusFrameView& f : view.frames) {
+        if (f.entryActive)
+            InstallerWindow::Set_Entry_Look(win_.bonusIndexEntry(f.frame), EntryLook::Active);
+        if (f.available)
+            setEnabled(arrayName(QStringLiteral("fraBonusItem"), f.frame), true);
+    }
 }
 
 // ---------------------------------------------------------------- marks
