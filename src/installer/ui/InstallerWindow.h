@@ -4,7 +4,7 @@
 // The window is built from the item catalogue (installer/MenuCatalogue): ten tab pages plus
 // the "MPI I/O" page no tab shows, one frame per menu item and bonus frame with its mark
 // picture, and the Index page with one entry per item and frame. Its code is split by task:
-//   InstallerWindow.cpp   construction, menus, navigation, File > New and Open
+//   InstallerWindow.cpp   menus, navigation, File > New and Open, the parts' forwarding
 //   InstallerLoader.cpp   Load_IMControl_Value and the helper family shared with handlers
 //   InstallerMarks.cpp    default marks, the "Mark when NOT the default" toggle, Restore Defaults
 //   InstallerHandlers.cpp the handlers of single-value items and the dispatch of every control
