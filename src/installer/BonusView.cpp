@@ -28,9 +28,14 @@ QString noOption(int value)
     return QStringLiteral("no option (value %1)").arg(value);
 }
 
+QString memberName(const QString& name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
 QString memberName(const char* name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return memberName(QString::fromLatin1(name), index);
 }
 
 // The catalogue's text of a label or sub-frame, or of member `index` of a label array.
@@ -62,9 +67,9 @@ public:
 
     BonusControlView& control(const QString& name, BonusShows kind, int frame)
     {
-        for (BonusControlView& c : view_.controls)
-            if (c.name == name)
-                return c;
+        if (const auto it = at_.find(name); it != at_.end())
+            return view_.controls[it->second];
+        at_.emplace(name, view_.controls.size());
         BonusControlView c;
         c.name = name;
         c.kind = kind;
@@ -117,6 +122,7 @@ private:
     }
 
     BonusView& view_;
+    std::map<QString, std::size_t> at_; // controls by name
 };
 
 // One row of a valid category, active, shown in its control. A number of two rows takes the
@@ -153,7 +159,7 @@ bool showRow(ViewBuilder& b, BonusView& view, const BonusRow& row, int value, Bo
             // Switch k is bit k; the switches a chassis hides stay hidden while it is loaded.
             const std::vector<int> hidden = Option_Numbers(row.OptDisable);
             for (int k = 0; k < kMediaShares; ++k) {
-                BonusControlView& c = b.control(QStringLiteral("%1(%2)").arg(name).arg(k), BonusShows::Entry, f);
+                BonusControlView& c = b.control(memberName(name, k), BonusShows::Entry, f);
                 const bool hides = std::find(hidden.begin(), hidden.end(), k) != hidden.end();
                 c.shown = c.shown && !hides;
                 c.value = (value >> k) & 1;

@@ -2,7 +2,6 @@
 
 #include "installer/BonusMarks.h"
 #include "installer/BonusView.h"
-#include "installer/ItemDecoding.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
 #include "installer/ProfileText.h"
@@ -32,7 +31,6 @@ namespace {
 using Key = std::pair<int, int>;
 
 constexpr int kMediaShares = 5;
-
 
 // The label beside an offset slider that shows its value.
 QLabel* offsetLabel(QSlider* sld)
