@@ -28,12 +28,8 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QComboBox;
-class QGroupBox;
-class QKeyEvent;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSlider;
 class QStackedWidget;
 class QTabBar;
 
@@ -47,9 +43,6 @@ struct MenuRow;
 
 namespace im {
 struct MenuItem;
-struct Control;
-struct Member;
-struct BonusFrame;
 } // namespace im
 
 // An entry of the Index page (or of a page that shows its own entries): a label the user
