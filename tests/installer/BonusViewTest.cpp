@@ -31,7 +31,10 @@ protected:
         if (!sql.empty())
             exec(s().paths.working, sql);
     }
-    BonusView view(bool applyDefaults = false) { return Bonus_View(Read_Bonus_Rows(s()), Bonus_Template_Keys(s()), applyDefaults); }
+    BonusView view(bool applyDefaults = false)
+    {
+        return Bonus_View(Read_Bonus_Rows(s()), Bonus_Template_Keys(s()), applyDefaults);
+    }
     Session& s() { return app.session(); }
 
     AppFolder app;

@@ -371,7 +371,8 @@ void BonusFrames::Toggle_Bonus_Marks(bool on)
                 mark->hide();
                 InstallerWindow::Set_Entry_Background(entry, EntryLook::Active);
             }
-        } else if (!InstallerWindow::Entry_Has_Background(entry, EntryLook::Inactive) && Bonus_Frame_Differs_Counting(rows, i, f)) {
+        } else if (!InstallerWindow::Entry_Has_Background(entry, EntryLook::Inactive) &&
+                   Bonus_Frame_Differs_Counting(rows, i, f)) {
             if (mark)
                 mark->show();
             InstallerWindow::Set_Entry_Background(entry, EntryLook::Marked);

@@ -121,7 +121,8 @@ MenuWidgets MenuPages::build()
     status->addWidget(w.cmdRestoreDefaults, 0, 4);
     status->setColumnStretch(1, 2);
     status->setColumnStretch(3, 1);
-    for (QWidget* c : std::initializer_list<QWidget*>{lblChassis, w.lblChassisText, lblRMLFile, w.lblRMLFileText, w.cmdRestoreDefaults})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{lblChassis, w.lblChassisText, lblRMLFile, w.lblRMLFileText, w.cmdRestoreDefaults})
         registerControl(c);
 
     w.tabRTF = new QTabBar(central);

@@ -116,7 +116,8 @@ void WiFiZonesFrame::Enable_WiFi_Section()
     const bool on = s_.profile.WiFiZones;
     for (const char* name : {"fraWiFiZones", "cboWiFiZone", "lblWiFiZone", "lblZones", "lblZoneCnt"})
         setEnabled(QString::fromLatin1(name), on);
-    InstallerWindow::Set_Entry_Look(win_.ctl<QLabel>(QStringLiteral("txtWiFiZonesIndex")), on ? EntryLook::Active : EntryLook::Inactive);
+    InstallerWindow::Set_Entry_Look(win_.ctl<QLabel>(QStringLiteral("txtWiFiZonesIndex")),
+                                    on ? EntryLook::Active : EntryLook::Inactive);
     for (const char* name : kEntryControls)
         setEnabled(QString::fromLatin1(name), false);
     List_WiFi_Zones();
