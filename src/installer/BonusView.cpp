@@ -52,11 +52,26 @@ QString captionOf(const char* name, int index = -1)
     return {};
 }
 
-// The three labels under an offset slider, by the slider's row name ("sldAudOffset"...).
+// The three labels under an offset slider, by the name its rows give ("sldAudioOffset"...).
 const char* rangeLabels(const QString& objName)
 {
     const QString part = objName.mid(3, 3);
     return part == QLatin1String("Aud") ? "lblAudRange" : part == QLatin1String("Vid") ? "lblVidRange" : "lblPCRRange";
+}
+
+// The text a box is built with: its catalogue caption (a member's for an array).
+QString initialText(const QString& name)
+{
+    const im::Control* c = im::Find_Control(name.section(QLatin1Char('('), 0, 0));
+    if (!c)
+        return {};
+    if (!name.contains(QLatin1Char('(')))
+        return c->caption;
+    const int index = name.section(QLatin1Char('('), 1).chopped(1).toInt();
+    for (const im::Member& m : c->members)
+        if (m.index == index)
+            return m.caption;
+    return {};
 }
 
 // Builds the view as the loader fills the controls, row after row: a control filled again
@@ -106,21 +121,6 @@ public:
     }
 
 private:
-    // The text a box is built with: its catalogue caption (a member's for an array).
-    static QString initialText(const QString& name)
-    {
-        const im::Control* c = im::Find_Control(name.section(QLatin1Char('('), 0, 0));
-        if (!c)
-            return {};
-        if (!name.contains(QLatin1Char('(')))
-            return c->caption;
-        const int index = name.section(QLatin1Char('('), 1).chopped(1).toInt();
-        for (const im::Member& m : c->members)
-            if (m.index == index)
-                return m.caption;
-        return {};
-    }
-
     BonusView& view_;
     std::map<QString, std::size_t> at_; // controls by name
 };
@@ -286,19 +286,10 @@ QString Bonus_Frame_Meaning(const BonusView& view, int frame)
         const BonusControlView* c = view.control(name);
         return c ? c->value : 0;
     };
+    // A box the rows do not fill shows the text it is built with.
     const auto box = [&view](const QString& name) {
-        if (const BonusControlView* c = view.control(name))
-            return c->text;
-        const im::Control* c = im::Find_Control(name.section(QLatin1Char('('), 0, 0));
-        if (!c)
-            return QString();
-        if (!name.contains(QLatin1Char('(')))
-            return c->caption;
-        const int index = name.section(QLatin1Char('('), 1).chopped(1).toInt();
-        for (const im::Member& m : c->members)
-            if (m.index == index)
-                return m.caption;
-        return QString();
+        const BonusControlView* c = view.control(name);
+        return c ? c->text : initialText(name);
     };
     const auto address = [&box](const char* name) {
         QStringList parts;
