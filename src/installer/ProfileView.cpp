@@ -3,7 +3,7 @@
 #include "installer/ProfileWords.h"
 
 #include "format/BonusRecords.h"
-#include "installer/BonusMarks.h"
+#include "installer/BonusView.h"
 #include "installer/ChassisTemplates.h"
 #include "installer/CoupledValues.h"
 #include "installer/DefaultMarks.h"
@@ -274,263 +274,17 @@ std::vector<ItemView> itemViews(const Profile& p)
 
 // ---------------------------------------------------------------- bonus frames
 
-// What the bonus controls show once the rows are loaded.
-struct BonusControls {
-    std::map<QString, QString> text;   // text boxes by name
-    std::map<QString, int> value;      // options, sliders, combos by name (option: member index)
-    std::map<QString, GroupView> groups;
-    std::vector<int> hiddenShares;     // Media Share combos the chassis hides
-    bool magicPacket = true;           // Wake On LAN shows its magic packet
-    bool sourceAddress = false;        // the Start IP Channel shows its source address
-    QStringList apps;                  // the checked pre-loaded apps
-    std::map<int, QString> titles;     // frame titles the chassis gives
-    std::set<int> frames;              // frames the chassis has
-
-    QString box(const QString& name) const
-    {
-        const auto it = text.find(name);
-        if (it != text.end())
-            return it->second;
-        const im::Control* c = im::Find_Control(name.section(QLatin1Char('('), 0, 0));
-        if (!c)
-            return {};
-        if (name.contains(QLatin1Char('('))) {
-            const int index = name.section(QLatin1Char('('), 1).chopped(1).toInt();
-            const im::Member* m = memberOf(c, index);
-            return m ? m->caption : QString();
-        }
-        return c->caption;
-    }
-    QString address(const char* name) const
-    {
-        QStringList parts;
-        for (int i = 0; i < 4; ++i)
-            parts << box(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
-        return parts.join(QLatin1Char('.'));
-    }
-    QString option(const char* name) const
-    {
-        const QString n = QString::fromLatin1(name);
-        const auto g = groups.find(n);
-        const int v = value.count(n) ? value.at(n) : 0;
-        return g == groups.end() ? noOption(v) : g->second.option(v, v);
-    }
-};
-
-BonusControls loadBonus(const Profile& p)
+// What the bonus frames' marks take from the items, as the window shows them.
+BonusMarkItems bonusMarkItems(const Profile& p)
 {
-    BonusControls out;
-    for (const BonusRow& r : p.bonus)
-        if (r.FrameNum && r.Caption)
-            out.titles[r.Frame] = im::Plain_Caption(*r.Caption);
-
-    std::map<std::pair<int, int>, std::size_t> at;
-    for (std::size_t i = 0; i < p.bonus.size(); ++i)
-        at.emplace(std::make_pair(p.bonus[i].CategoryID, p.bonus[i].CateNum), i);
-    const auto working = [&](std::size_t k) -> const BonusRow* {
-        if (k >= p.bonusKeys.size())
-            return nullptr;
-        const auto it = at.find(p.bonusKeys[k]);
-        return it == at.end() ? nullptr : &p.bonus[it->second];
-    };
-    const auto valueOf = [](const BonusRow& r) { return r.CateVal.value_or(r.CateDefault.value_or(0)); };
-
-    std::optional<int> invalid;
-    for (std::size_t k = 0; k < p.bonusKeys.size(); ++k) {
-        if (invalid && p.bonusKeys[k].first == *invalid)
-            continue;
-        const BonusRow* r = working(k);
-        if (!r)
-            continue;
-        if (!r->ValidCategory) {
-            invalid = r->CategoryID;
-            continue;
-        }
-        invalid.reset();
-        if (!r->CateActive)
-            continue;
-        const int f = r->Frame;
-        out.frames.insert(f);
-        const int v = valueOf(*r);
-        const QString name = r->objName.isEmpty() ? QString() : Bonus_Control(r->CategoryID, r->CateNum);
-        const QString kind = r->objName.left(3);
-        if (name.isEmpty())
-            continue;
-        if (kind == QLatin1String("opt")) {
-            const GroupView group(name, r->OptCaption, r->OptDisable);
-            out.groups.insert_or_assign(name, group);
-            if (f == 1) {
-                out.value[name] = v & 15;
-                out.magicPacket = !group.disabled.outside;
-                out.groups.insert_or_assign(QStringLiteral("optMagicPacket"), GroupView(QStringLiteral("optMagicPacket"), {}, {}));
-                out.value[QStringLiteral("optMagicPacket")] = (v & 240) / 16;
-            } else {
-                out.value[name] = Option_Member(0, v);
-            }
-        } else if (kind == QLatin1String("cbo")) {
-            out.value[name] = v;
-            if (f == 10)
-                out.hiddenShares = Option_Numbers(r->OptDisable);
-        } else if (kind == QLatin1String("sld")) {
-            out.value[name] = v;
-        } else if (kind == QLatin1String("txt")) {
-            QString text = QString::number(v);
-            // The port and program number are two rows: high byte, then low byte.
-            if (f == 7 || (f == 8 && (r->CateNum == 5 || r->CateNum == 7))) {
-                if (const BonusRow* next = working(k + 1); next && next->CategoryID == r->CategoryID) {
-                    text = QString::number(256 * (v & 255) + (valueOf(*next) & 255));
-                    ++k;
-                }
-            }
-            if (f == 8 && r->CateNum == 10)
-                out.sourceAddress = true;
-            if (f == 13)
-                text = filled(r->CateTxt) ? *r->CateTxt : out.box(name);
-            out.text[name] = text;
-        } else if (kind == QLatin1String("lst")) {
-            if (v == 1)
-                out.apps << r->OptCaption;
-        }
-    }
-    return out;
-}
-
-QString offsetWords(const BonusControls& c, const char* name)
-{
-    const int v = c.value.count(QString::fromLatin1(name)) ? c.value.at(QString::fromLatin1(name)) : 0;
-    const im::Control* slider = im::Find_Control(QString::fromLatin1(name));
-    if (slider && (v < slider->minimum || v > slider->maximum))
-        return QStringLiteral("out of range (value %1)").arg(v);
-    return QString::number(v * 10);
-}
-
-QString frameMeaning(const BonusControls& c, int frame)
-{
-    const auto labelled = [](const QString& label, const QString& value) { return label + QLatin1Char(' ') + value; };
-    switch (frame) {
-    case 1: {
-        QStringList out{labelled(captionOf("fraWakeFrame"), c.option("optWakeFrame"))};
-        if (c.magicPacket)
-            out << labelled(captionOf("fraMagicPacket"), c.option("optMagicPacket"));
-        return joined(out);
-    }
-    case 2:
-        return offsetWords(c, "sldAudioOffset");
-    case 3:
-        return offsetWords(c, "sldVideoOffset");
-    case 4:
-        return offsetWords(c, "sldPCROffset");
-    case 6:
-        return c.address("txtVantixIPaddr");
-    case 7:
-        return c.box(QStringLiteral("txtVantixPortNum"));
-    case 8: {
-        const int type = c.value.count(QStringLiteral("cboSTIPType")) ? c.value.at(QStringLiteral("cboSTIPType")) : 0;
-        QStringList out{labelled(captionOf("lblSTIPChannel", 0), c.address("txtSTIPaddr")),
-                        labelled(captionOf("lblSTIPChannel", 4), c.box(QStringLiteral("txtSTPortAddr"))),
-                        labelled(captionOf("lblSTIPChannel", 5), c.box(QStringLiteral("txtSTProgNum"))),
-                        labelled(captionOf("lblSTIPChannel", 6), entryAt(entriesOf("cboSTIPType"), type, type))};
-        if (c.sourceAddress)
-            out << labelled(captionOf("lblSourceAddr", 0), c.address("txtSrcSTIPaddr"));
-        return joined(out);
-    }
-    case 9:
-        return c.option("optIGMPver");
-    case 10: {
-        const int v = c.value.count(QStringLiteral("cboMediaShare")) ? c.value.at(QStringLiteral("cboMediaShare")) : 0;
-        QStringList out;
-        for (int k = 0; k < 5; ++k)
-            if (((v >> k) & 1) && !contains(c.hiddenShares, k))
-                out << captionOf("lblMediaShare", k);
-        return out.isEmpty() ? QStringLiteral("none enabled") : joined(out);
-    }
-    case 11:
-        return c.apps.isEmpty() ? kNoneChecked() : joined(c.apps);
-    case 12:
-        return c.option("optWiFiMagicPacket");
-    case 13:
-        return c.box(QStringLiteral("txtVantixDomainName"));
-    default:
-        return {};
-    }
-}
-
-// Whether the window shows each bonus frame's mark once the profile is loaded: the frames
-// that differ, less those the start channel (#4: frame 8) and the data channel (#119: frames
-// 6, 7, 13) leave without their mark.
-std::map<int, bool> bonusMarks(const Profile& p)
-{
-    std::map<int, bool> marks;
-    std::map<std::pair<int, int>, std::size_t> at;
-    for (std::size_t i = 0; i < p.bonus.size(); ++i)
-        at.emplace(std::make_pair(p.bonus[i].CategoryID, p.bonus[i].CateNum), i);
-    int appsChanged = 0;
-    for (const auto& key : p.bonusKeys) {
-        const auto it = at.find(key);
-        if (it == at.end())
-            continue;
-        const BonusRow& r = p.bonus[it->second];
-        if (!r.FrameNum || !r.CateActive)
-            continue;
-        if (*r.FrameNum == 11) {
-            appsChanged += Bonus_Row_Differs(r);
-            marks[11] = appsChanged != 0;
-        } else {
-            marks[*r.FrameNum] = Bonus_Frame_Differs(p.bonus, it->second, p.chassis);
-        }
-    }
-    // A frame checked on its own, through its first row (a row without a frame of its own,
-    // or an inactive one, leaves the mark as it is).
-    const auto check = [&](int c, int k, bool before) {
-        const auto it = at.find({c, k});
-        if (it == at.end() || !p.bonus[it->second].FrameNum || !p.bonus[it->second].CateActive)
-            return before;
-        return Bonus_Frame_Differs(p.bonus, it->second, p.chassis);
-    };
-
-    const QString start = p.shown(4, {});
-    marks[8] = start == QLatin1String("IP Channel") && check(3, 1, false);
-
-    // #119's list is rebuilt showing "Disabled" first, which takes the server frames' marks
-    // once an item before it has been shown; then the data channel shown decides.
-    bool shownBefore = false, shown = false;
+    BonusMarkItems items;
+    items.startChannel = p.shown(4, {});
+    items.dataChannel = p.shown(119, QStringLiteral("Disabled"));
     for (const MenuRow& r : p.items) {
-        shownBefore = shownBefore || (r.MenuNum < 119 && p.active(r.MenuNum));
-        shown = shown || p.active(r.MenuNum);
+        items.shownBefore119 = items.shownBefore119 || (r.MenuNum < 119 && p.active(r.MenuNum));
+        items.anyShown = items.anyShown || p.active(r.MenuNum);
     }
-    if (shownBefore)
-        marks[6] = marks[7] = marks[13] = false;
-    const QString data = p.shown(119, QStringLiteral("Disabled"));
-    if (const std::optional<DataChannel> channel = shown ? Data_Channel_Choice(data) : std::nullopt) {
-        const bool address = channel->kind == DataChannelKind::IPAddress;
-        const bool name = channel->kind == DataChannelKind::IPDomainName;
-        marks[6] = address && check(2, 2, marks[6]);
-        marks[7] = (address || name) && check(2, 6, marks[7]);
-        marks[13] = name && check(8, 3, marks[13]);
-    }
-    return marks;
-}
-
-std::vector<FrameView> frameViews(const Profile& p)
-{
-    std::vector<FrameView> lines;
-    if (!p.bonusShown || p.bonusKeys.empty())
-        return lines;
-    const BonusControls controls = loadBonus(p);
-    const std::map<int, bool> marks = bonusMarks(p);
-    for (const im::BonusFrame& f : im::Bonus_Frames()) {
-        if (!controls.frames.count(f.frame))
-            continue;
-        FrameView line;
-        line.frame = f.frame;
-        const auto title = controls.titles.find(f.frame);
-        line.label = title != controls.titles.end() ? title->second : im::Plain_Caption(f.title);
-        line.meaning = frameMeaning(controls, f.frame);
-        const auto mark = marks.find(f.frame);
-        line.mark = p.registered && mark != marks.end() && mark->second;
-        lines.push_back(line);
-    }
-    return lines;
+    return items;
 }
 
 } // namespace
@@ -567,7 +321,8 @@ ProfileView Profile_View(const Session& s, int chassis, int version, QByteArrayV
     ProfileView out;
     out.registered = p.registered;
     out.items = itemViews(p);
-    out.frames = frameViews(p);
+    if (p.bonusShown)
+        out.frames = Bonus_Frame_Views(p.bonus, p.bonusKeys, p.chassis, p.registered, bonusMarkItems(p));
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include "InstallerWindowFixture.h"
 
 #include "configlist/Moves.h"
+#include "installer/BonusMarks.h"
+#include "installer/BonusView.h"
 #include "installer/MenuCatalogue.h"
 #include "format/BonusRecords.h"
 #include "format/Packets.h"
@@ -383,7 +385,7 @@ TEST_F(BonusFramesTest, LoaderShowsValues)
     EXPECT_FALSE(win->member("cboMediaShare", 0)->isHidden());
     EXPECT_EQ(find<QSlider>("sldVideoOffset")->value(), -7);
     EXPECT_EQ(find<QSlider>("sldVideoOffset")->toolTip(), "-70");
-    EXPECT_FALSE(win->loader.Source_Address_Supported);
+    EXPECT_FALSE(win->Source_Address_Supported());
 
     // Chassis 40 has no magic packet: its wake-up group lists a number that is none of its
     // options.
@@ -397,13 +399,111 @@ TEST_F(BonusFramesTest, LoaderShowsValues)
     loadTemplate(94, 1);
     setBonus("CateVal = 9", "CategoryID IN (1, 3) AND CateNum IN (1, 6)");
     open();
-    EXPECT_TRUE(win->loader.Source_Address_Supported);
+    EXPECT_TRUE(win->Source_Address_Supported());
     s().profile.Apply_Defaults = true;
     win->Load_BonusControl_Value();
     EXPECT_EQ(bonus(3, 1), 0);
     EXPECT_EQ(bonus(3, 6), 0);
     EXPECT_EQ(bonus(1, 1), 9);
     EXPECT_FALSE(s().profile.Apply_Defaults);
+}
+
+// The loader paints every field of the core's view of the bonus rows into the control of
+// that name; painting again without clearing first (as after a failed store) changes nothing.
+TEST_F(BonusFramesTest, LoaderPaintsEveryFieldOfTheBonusView)
+{
+    struct Case {
+        int chassis, version;
+        std::vector<std::pair<const char*, const char*>> rows; // assignment, where
+    };
+    const Case cases[] = {
+        {93, 2,
+         {{"CateVal = 31", "CategoryID = 2 AND CateNum = 6"}, {"CateVal = 144", "CategoryID = 2 AND CateNum = 7"},
+          {"CateVal = 17", "CategoryID = 5 AND CateNum = 1"}, {"CateVal = -7", "CategoryID = 5 AND CateNum = 3"},
+          {"CateVal = 5", "CategoryID = 5 AND CateNum = 6"}, {"CateVal = 1", "CategoryID = 3 AND CateNum = 9"}}},
+        {94, 1,
+         {{"CateTxt = 'tv.hotel.xy'", "CategoryID = 8 AND CateNum = 3"}, {"CateVal = 1", "CategoryID = 6 AND CateNum = 2"},
+          {"CateVal = 10", "CategoryID = 3 AND CateNum = 10"}, {"CateVal = 2", "CategoryID = 7 AND CateNum = 1"},
+          {"CateVal = 50", "CategoryID = 7 AND CateNum = 5"}}},
+        {40, 2, {{"CateVal = -50", "CategoryID = 1 AND CateNum = 2"}}},
+    };
+    const auto ownEnabled = [](QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); };
+    for (const Case& c : cases) {
+        loadTemplate(c.chassis, c.version);
+        for (const auto& [assignment, where] : c.rows)
+            setBonus(assignment, where);
+        open();
+        win->Clear_BonusControl_Value();
+        const BonusView view = Bonus_View(Read_Bonus_Rows(s()), Bonus_Template_Keys(s()));
+        ASSERT_FALSE(view.controls.empty());
+        for (int pass = 0; pass < 2; ++pass) {
+            win->Load_BonusControl_Value();
+            for (const BonusControlView& v : view.controls) {
+                const std::string where = std::to_string(c.chassis) + " pass " + std::to_string(pass) + " " + v.name.toStdString();
+                QWidget* w = win->control(v.name);
+                ASSERT_TRUE(w || v.kind == BonusShows::Options) << where;
+                switch (v.kind) {
+                case BonusShows::Options:
+                    for (const BonusOption& o : v.options) {
+                        auto* b = qobject_cast<QAbstractButton*>(win->member(v.name, o.index));
+                        ASSERT_NE(b, nullptr) << where << o.index;
+                        EXPECT_EQ(b->text(), o.caption) << where << o.index;
+                        EXPECT_EQ(b->isHidden(), o.hidden) << where << o.index;
+                        EXPECT_EQ(b->isChecked(), v.shown && o.index == v.value) << where << o.index;
+                        EXPECT_TRUE(ownEnabled(b)) << where << o.index;
+                    }
+                    break;
+                case BonusShows::Slider: {
+                    auto* sld = qobject_cast<QSlider*>(w);
+                    EXPECT_EQ(sld->value(), v.value) << where;
+                    EXPECT_EQ(sld->toolTip(), QString::number(v.value * 10)) << where;
+                    EXPECT_TRUE(ownEnabled(sld)) << where;
+                    break;
+                }
+                case BonusShows::Box:
+                    EXPECT_EQ(qobject_cast<QLineEdit*>(w)->text(), v.text) << where;
+                    EXPECT_TRUE(ownEnabled(w)) << where;
+                    break;
+                case BonusShows::Entry:
+                    EXPECT_EQ(qobject_cast<QComboBox*>(w)->currentIndex(), v.value) << where;
+                    EXPECT_EQ(w->isHidden(), !v.shown) << where;
+                    EXPECT_TRUE(ownEnabled(w)) << where;
+                    break;
+                case BonusShows::Apps: {
+                    auto* lst = qobject_cast<QListWidget*>(w);
+                    ASSERT_EQ(lst->count(), static_cast<int>(v.apps.size())) << where;
+                    for (int i = 0; i < lst->count(); ++i) {
+                        const BonusApp& shownApp = v.apps[static_cast<std::size_t>(i)];
+                        EXPECT_EQ(lst->item(i)->text(), shownApp.caption) << where << i;
+                        EXPECT_EQ(lst->item(i)->data(Qt::UserRole).toInt(), shownApp.position) << where << i;
+                        EXPECT_EQ(lst->item(i)->checkState() == Qt::Checked, shownApp.checked) << where << i;
+                    }
+                    EXPECT_TRUE(ownEnabled(lst)) << where;
+                    break;
+                }
+                case BonusShows::Part:
+                    EXPECT_EQ(w->isHidden(), !v.shown) << where;
+                    if (v.shown) {
+                        EXPECT_TRUE(ownEnabled(w)) << where;
+                    }
+                    break;
+                }
+            }
+            for (const BonusFrameView& f : view.frames) {
+                const std::string where = std::to_string(c.chassis) + " frame " + std::to_string(f.frame);
+                auto* frame = win->ctl<QGroupBox>(arrayName("fraBonusItem", f.frame));
+                EXPECT_EQ(frame->title(), f.title) << where;
+                EXPECT_EQ(frame->isEnabled(), f.available) << where;
+                // An active entry may carry the mark's background; the marks are not the view's.
+                QLabel* entry = win->bonusIndexEntry(f.frame);
+                EXPECT_EQ(InstallerWindow::Entry_Has_Background(entry, EntryLook::Active) ||
+                              InstallerWindow::Entry_Has_Background(entry, EntryLook::Marked),
+                          f.entryActive)
+                    << where;
+            }
+            EXPECT_EQ(win->Source_Address_Supported(), view.sourceAddress);
+        }
+    }
 }
 
 TEST_F(BonusFramesTest, PreloadedAppsMarkFollowsEveryApp)

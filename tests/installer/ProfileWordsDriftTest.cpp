@@ -498,7 +498,7 @@ protected:
             parts << label(0) + address("txtSTIPaddr") << label(4) + boxText("txtSTPortAddr")
                   << label(5) + boxText("txtSTProgNum")
                   << label(6) + (type->currentIndex() >= 0 ? type->currentText() : noEntry(bonusValue("cboSTIPType")));
-            if (win->loader.Source_Address_Supported)
+            if (win->Source_Address_Supported())
                 parts << win->ctl<QLabel>(arrayName("lblSourceAddr", 0))->text() + ' ' + address("txtSrcSTIPaddr");
             return parts.join(", ");
         }

@@ -368,7 +368,7 @@ void CoupledItems::offerFrame(int frame, bool on, bool greyed)
         if (parts) {
             for (const QString& part : parts->enabled)
                 w_.setEnabled(part, true);
-            if (w_.loader.Source_Address_Supported)
+            if (w_.Source_Address_Supported())
                 for (const QString& part : parts->whenSupported)
                     w_.setEnabled(part, true);
             w_.Check_CateDefault(parts->firstRow.first, parts->firstRow.second);

@@ -4,19 +4,22 @@
 // The window is built from the item catalogue (installer/MenuCatalogue): ten tab pages plus
 // the "MPI I/O" page no tab shows, one frame per menu item and bonus frame with its mark
 // picture, and the Index page with one entry per item and frame. Its code is split by task:
-//   InstallerWindow.cpp   construction, menus, navigation, File > New and Open
+//   InstallerWindow.cpp   menus, navigation, File > New and Open, the parts' forwarding
 //   InstallerLoader.cpp   Load_IMControl_Value and the helper family shared with handlers
 //   InstallerMarks.cpp    default marks, the "Mark when NOT the default" toggle, Restore Defaults
 //   InstallerHandlers.cpp the handlers of single-value items and the dispatch of every control
 //   CoupledItems*.cpp     the handlers of packed and coupled items (a class of their own)
-//   InstallerBonus.cpp    the bonus frames' loaders and marks
-//   InstallerWiFi.cpp     the Wi-Fi zones frame
+// and its other parts are classes of their own:
+//   MenuPages             the pages, frames and controls built from the catalogue
+//   BonusFrames           the bonus frames' loaders, marks and handlers
+//   WiFiZonesFrame        the Wi-Fi zones frame
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,31 +28,24 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QComboBox;
-class QGroupBox;
-class QKeyEvent;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSlider;
 class QStackedWidget;
 class QTabBar;
 
 namespace tavro {
 
+class BonusFrames;
 class CoupledItems;
 class Navigator;
+class WiFiZonesFrame;
 struct Session;
 struct MenuRow;
-struct BonusRow;
-struct NumberBoxSpec;
 struct ItemPaint;
 
 namespace im {
 struct MenuItem;
-struct Control;
-struct Member;
 struct Entry;
-struct BonusFrame;
 } // namespace im
 
 // An entry of the Index page (or of a page that shows its own entries): a label the user
@@ -78,17 +74,14 @@ enum class EntryLook { Active, Inactive, Marked };
 // starts cleared each time the window is built.
 struct LoaderState {
     bool IM_Controls_Ready = false;    // clear while the loader fills the item controls
-    bool Bonus_Controls_Ready = false; // the same for the bonus controls
     bool IM_Controls_Shown = false;    // some active item received a value
-    bool Bonus_Controls_Shown = false;
-    bool Source_Address_Supported = false; // the start IP channel's source-address row was loaded
-    int Apps_Changed_Count = 0;            // pre-loaded apps that differ from their default
 };
 
 class InstallerWindow final : public QMainWindow {
     Q_OBJECT
 public:
     InstallerWindow(Session& s, Navigator& nav);
+    ~InstallerWindow() override;
 
     // Refresh the status line (chassis and project file) and the enable state of "&New" and
     // "Restore Defaults".
@@ -131,15 +124,15 @@ public:
     // The "Restore Defaults" button: asks, then puts every value back to its default.
     void Restore_Defaults();
 
-    // ---- bonus frames and Wi-Fi zones (InstallerBonus.cpp, InstallerWiFi.cpp) ----
+    // ---- bonus frames and Wi-Fi zones (BonusFrames, WiFiZonesFrame) ----
+    BonusFrames& bonus() { return *bonus_; }
     void Clear_BonusControl_Value();
     void Load_BonusControl_Value();
     void Check_CateDefault(int category, int position);
+    bool Source_Address_Supported() const;
     void Reset_WiFi_Controls();
     // The bonus half of the "Mark when NOT the default" toggle (the check's new state).
     void Toggle_Bonus_Marks(bool on);
-    // The control that shows a bonus row (array members as `name(index)`); empty: none.
-    QString Get_Bonus_Control(int category, int position) const;
     // Adds or updates the Wi-Fi row of the zone shown, from the SSID, security type and key.
     void Save_WiFi_Zone();
     // Refills the Wi-Fi zone list and its count.
@@ -167,20 +160,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
 
+    // The window's parts reach its stores, its loader helpers and its menu.
+    friend class BonusFrames;
+    friend class WiFiZonesFrame;
+
 private:
-    // Construction from the catalogue (InstallerWindow.cpp).
+    // The pages are built from the catalogue by MenuPages; the window adds its menus.
     void buildMenus();
-    void buildPages();
-    QGroupBox* buildItemFrame(const im::MenuItem& item);
-    QGroupBox* buildBonusFrame(const im::BonusFrame& frame);
-    QWidget* buildFrameShell(QGroupBox* frame, const QString& name, const QString& tooltip, const QString& markName);
-    void buildControls(QWidget* body, const std::vector<im::Control>& controls);
-    QWidget* buildControl(const im::Control& c, QWidget* parent);
-    QWidget* buildArrayMember(const im::Control& c, const im::Member& m, QWidget* parent);
-    void buildStartIPChannel(QWidget* body, const im::BonusFrame& frame);
-    void buildIndexPage();
-    void registerControl(QWidget* w);
-    void fillStartLists();
     void Window_Start();
     void Show_Page(int page);
     void Index_Clicked(int tab);
@@ -212,32 +198,10 @@ private:
     void Coupled_After_Load();
     void Check_Volume_Limits();
 
-    // Bonus frames (InstallerBonus.cpp).
+    // Bonus frames and Wi-Fi zones: their handlers, and the zone shown filled again.
     void connectBonus();
-    void connectNumberBox(const NumberBoxSpec& numberBox);
-    bool Store_Number_Box(QLineEdit* box, const NumberBoxSpec& numberBox);
-    void connectDomainBox();
-    void connectPreloadedApps();
-    bool Store_Bonus(const std::vector<std::pair<int, int>>& keys, int value, bool checkEach);
-    void Refuse_Number(QLineEdit* box, const QString& message);
-    void Focus_Next_From(QWidget* w);
-    void Show_Offset_Text(QSlider* sld, int position);
-    void Show_Bonus_Mark(int frame, bool differs, bool onlyWhenShowing);
-    void Walk_Bonus_Frames(const std::vector<BonusRow>& rows, const std::function<void(std::size_t, int)>& visit);
-    bool Bonus_Frame_Differs_Counting(const std::vector<BonusRow>& rows, std::size_t i, int frame);
-    // Sets a box's text as the last accepted one (a refused paste goes back to it).
-    void setBoxText(QLineEdit* box, const QString& text);
-    // A key pressed in a text box that shows `placeholder` while it holds nothing: a character
-    // beyond ASCII, or a printable one below `lowest`, is refused (true: the key is eaten);
-    // the first key that edits clears the placeholder.
-    bool placeholderKeyPress(QLineEdit* box, const QKeyEvent* k, const QString& placeholder, char16_t lowest = 32);
-
-    // Wi-Fi zones (InstallerWiFi.cpp).
     void connectWiFi();
     void WiFi_Zone_Clicked();
-    int Security_Code() const;
-    void Show_Key_Rule();
-    bool WiFi_Text_Refused(QLineEdit* box, const QString& text);
 
     // Marks (InstallerMarks.cpp).
     void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
@@ -254,10 +218,8 @@ private:
     QAction* mnuNew_ = nullptr;
     QAction* mnuMarkNonDefault_ = nullptr;
 
-    // Bonus and Wi-Fi handler state.
-    bool App_Check_Handled = false;    // a pre-loaded app's check changed by the click under way
-    bool bonusMessageShowing_ = false; // a box's message is up: its focus changes are not the user's
-    QHash<QLineEdit*, QString> acceptedText_;
+    std::unique_ptr<BonusFrames> bonus_;
+    std::unique_ptr<WiFiZonesFrame> wifi_;
 };
 
 } // namespace tavro

@@ -1,8 +1,9 @@
-// The Wi-Fi zones frame on the "LAN" page: the zone set of the working profile, one zone
-// edited at a time in the entry controls and listed below them.
+#include "installer/ui/WiFiZonesFrame.h"
+
 #include "installer/MenuCatalogue.h"
 #include "installer/ProfileText.h"
 #include "installer/WiFiZones.h"
+#include "installer/ui/BonusFrames.h"
 #include "installer/ui/EventHook.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
@@ -70,12 +71,22 @@ QIcon eyeIcon()
 
 } // namespace
 
+WiFiZonesFrame::WiFiZonesFrame(InstallerWindow& window, Session& s, BonusFrames& bonus) : win_(window), s_(s), bonus_(bonus)
+{
+}
+
+void WiFiZonesFrame::setEnabled(const QString& name, bool on)
+{
+    if (QWidget* w = win_.control(name))
+        w->setEnabled(on);
+}
+
 // The position of the chosen security type: its code 0..6, or -1 while a placeholder (or
 // nothing) is chosen. Read from the entry itself, so a placeholder still in front does not
 // shift the codes.
-int InstallerWindow::Security_Code() const
+int WiFiZonesFrame::Security_Code() const
 {
-    auto* sec = ctl<QComboBox>(QStringLiteral("cboSecType"));
+    auto* sec = win_.ctl<QComboBox>(QStringLiteral("cboSecType"));
     if (!sec || sec->currentIndex() < 0)
         return -1;
     const QVariant code = sec->currentData();
@@ -84,36 +95,37 @@ int InstallerWindow::Security_Code() const
 
 // The zone and security-type combos back at their empty first entry, the SSID and key
 // boxes empty and, with their labels, disabled.
-void InstallerWindow::Reset_WiFi_Controls()
+void WiFiZonesFrame::Reset_WiFi_Controls()
 {
-    loader.Bonus_Controls_Ready = false;
-    putPlaceholder(ctl<QComboBox>(QStringLiteral("cboWiFiZone")), kZoneEntries, QString());
-    setBoxText(ctl<QLineEdit>(QStringLiteral("txtSSID")), QString());
-    putPlaceholder(ctl<QComboBox>(QStringLiteral("cboSecType")), kSecurityEntries, QString());
-    setBoxText(ctl<QLineEdit>(QStringLiteral("txtSecKey")), QString());
-    if (QAction* reveal = findChild<QAction*>(QStringLiteral("actShowSecKey")))
+    bonus_.Bonus_Controls_Ready = false;
+    putPlaceholder(win_.ctl<QComboBox>(QStringLiteral("cboWiFiZone")), kZoneEntries, QString());
+    bonus_.boxes.setText(win_.ctl<QLineEdit>(QStringLiteral("txtSSID")), QString());
+    putPlaceholder(win_.ctl<QComboBox>(QStringLiteral("cboSecType")), kSecurityEntries, QString());
+    bonus_.boxes.setText(win_.ctl<QLineEdit>(QStringLiteral("txtSecKey")), QString());
+    if (QAction* reveal = win_.findChild<QAction*>(QStringLiteral("actShowSecKey")))
         reveal->setChecked(false);
     for (const char* name : kEntryControls)
         setEnabled(QString::fromLatin1(name), false);
-    loader.Bonus_Controls_Ready = true;
+    bonus_.Bonus_Controls_Ready = true;
 }
 
 // The frame, the zone combo and its labels are usable exactly when the chassis supports
 // Wi-Fi zones; the Index entry shows the same. The zone list shows the profile's set.
-void InstallerWindow::Enable_WiFi_Section()
+void WiFiZonesFrame::Enable_WiFi_Section()
 {
     const bool on = s_.profile.WiFiZones;
     for (const char* name : {"fraWiFiZones", "cboWiFiZone", "lblWiFiZone", "lblZones", "lblZoneCnt"})
         setEnabled(QString::fromLatin1(name), on);
-    Set_Entry_Look(ctl<QLabel>(QStringLiteral("txtWiFiZonesIndex")), on ? EntryLook::Active : EntryLook::Inactive);
+    InstallerWindow::Set_Entry_Look(win_.ctl<QLabel>(QStringLiteral("txtWiFiZonesIndex")),
+                                    on ? EntryLook::Active : EntryLook::Inactive);
     for (const char* name : kEntryControls)
         setEnabled(QString::fromLatin1(name), false);
     List_WiFi_Zones();
 }
 
-void InstallerWindow::List_WiFi_Zones()
+void WiFiZonesFrame::List_WiFi_Zones()
 {
-    auto* lvw = ctl<QTreeWidget>(QStringLiteral("lvwWiFiList"));
+    auto* lvw = win_.ctl<QTreeWidget>(QStringLiteral("lvwWiFiList"));
     if (!lvw)
         return;
     lvw->clear();
@@ -127,7 +139,7 @@ void InstallerWindow::List_WiFi_Zones()
     }
     for (int c = 0; c < lvw->columnCount(); ++c)
         lvw->resizeColumnToContents(c);
-    setCaption(QStringLiteral("lblZoneCnt"), QString::number(rows.size()));
+    win_.setCaption(QStringLiteral("lblZoneCnt"), QString::number(rows.size()));
 }
 
 // Selects the list row of the zone shown in the zone combo and scrolls it into view.
@@ -142,11 +154,11 @@ static void selectZoneRow(QTreeWidget* lvw, const QString& zone)
     lvw->scrollToItem(found.front());
 }
 
-void InstallerWindow::Save_WiFi_Zone()
+void WiFiZonesFrame::Save_WiFi_Zone()
 {
-    auto* zone = ctl<QComboBox>(QStringLiteral("cboWiFiZone"));
-    auto* ssid = ctl<QLineEdit>(QStringLiteral("txtSSID"));
-    auto* key = ctl<QLineEdit>(QStringLiteral("txtSecKey"));
+    auto* zone = win_.ctl<QComboBox>(QStringLiteral("cboWiFiZone"));
+    auto* ssid = win_.ctl<QLineEdit>(QStringLiteral("txtSSID"));
+    auto* key = win_.ctl<QLineEdit>(QStringLiteral("txtSecKey"));
     const int z = zone ? zone->currentText().toInt() : 0;
     const int code = Security_Code();
     if (z < 1 || code < 0 || !ssid || !key)
@@ -162,26 +174,26 @@ void InstallerWindow::Save_WiFi_Zone()
     if (code > 0 && row.Key.isEmpty())
         return;
     QString problem;
-    if (!Stored([&] { problem = Store_WiFi_Zone(s_, row); }))
+    if (!win_.Stored([&] { problem = Store_WiFi_Zone(s_, row); }))
         return;
     if (!problem.isEmpty()) {
         s_.ui->message(problem, kInvalidEntry, Buttons::Ok, Icon::Warning);
         return;
     }
-    Check_Install_Status();
+    win_.Check_Install_Status();
     const bool named = !row.SSID.isEmpty();
     setEnabled(QStringLiteral("cboSecType"), named);
     setEnabled(QStringLiteral("lblSecType"), named);
     List_WiFi_Zones();
-    selectZoneRow(ctl<QTreeWidget>(QStringLiteral("lvwWiFiList")), zone->currentText());
+    selectZoneRow(win_.ctl<QTreeWidget>(QStringLiteral("lvwWiFiList")), zone->currentText());
 }
 
 // Beside the key, while the typed key does not fit its security type, a warning whose tip
 // gives the type's rule.
-void InstallerWindow::Show_Key_Rule()
+void WiFiZonesFrame::Show_Key_Rule()
 {
-    auto* key = ctl<QLineEdit>(QStringLiteral("txtSecKey"));
-    auto* warning = findChild<QAction*>(QStringLiteral("actSecKeyRule"));
+    auto* key = win_.ctl<QLineEdit>(QStringLiteral("txtSecKey"));
+    auto* warning = win_.findChild<QAction*>(QStringLiteral("actSecKeyRule"));
     if (!key || !warning)
         return;
     const int code = Security_Code();
@@ -192,36 +204,36 @@ void InstallerWindow::Show_Key_Rule()
 
 // The zone chosen in the zone combo: an existing zone fills the entry controls, a new one
 // asks for its SSID.
-void InstallerWindow::WiFi_Zone_Clicked()
+void WiFiZonesFrame::WiFi_Zone_Clicked()
 {
-    auto* zone = ctl<QComboBox>(QStringLiteral("cboWiFiZone"));
-    auto* sec = ctl<QComboBox>(QStringLiteral("cboSecType"));
-    auto* ssid = ctl<QLineEdit>(QStringLiteral("txtSSID"));
-    auto* key = ctl<QLineEdit>(QStringLiteral("txtSecKey"));
+    auto* zone = win_.ctl<QComboBox>(QStringLiteral("cboWiFiZone"));
+    auto* sec = win_.ctl<QComboBox>(QStringLiteral("cboSecType"));
+    auto* ssid = win_.ctl<QLineEdit>(QStringLiteral("txtSSID"));
+    auto* key = win_.ctl<QLineEdit>(QStringLiteral("txtSecKey"));
     if (!zone || !sec || !ssid || !key)
         return;
     const int z = zone->currentText().toInt();
     if (z < 1)
         return; // the empty entry names no zone
-    loader.Bonus_Controls_Ready = false;
-    if (QAction* reveal = findChild<QAction*>(QStringLiteral("actShowSecKey")))
+    bonus_.Bonus_Controls_Ready = false;
+    if (QAction* reveal = win_.findChild<QAction*>(QStringLiteral("actShowSecKey")))
         reveal->setChecked(false);
     const std::optional<WiFiZoneRow> row = Find_WiFi_Zone(s_, z);
     dropPlaceholder(sec, kSecurityEntries);
     if (row) {
-        setBoxText(ssid, row->SSID);
+        bonus_.boxes.setText(ssid, row->SSID);
         sec->setCurrentIndex(row->Security >= 0 && row->Security < sec->count() ? row->Security : -1);
         setEnabled(QStringLiteral("cboSecType"), true);
         setEnabled(QStringLiteral("lblSecType"), true);
         const bool keyed = Security_Code() > 0;
         setEnabled(QStringLiteral("txtSecKey"), keyed);
         setEnabled(QStringLiteral("lblSecKey"), keyed);
-        setBoxText(key, row->Key);
-        selectZoneRow(ctl<QTreeWidget>(QStringLiteral("lvwWiFiList")), zone->currentText());
+        bonus_.boxes.setText(key, row->Key);
+        selectZoneRow(win_.ctl<QTreeWidget>(QStringLiteral("lvwWiFiList")), zone->currentText());
     } else {
-        setBoxText(ssid, kSSIDPlaceholder);
+        bonus_.boxes.setText(ssid, kSSIDPlaceholder);
         putPlaceholder(sec, kSecurityEntries, kSelectType);
-        setBoxText(key, QString());
+        bonus_.boxes.setText(key, QString());
         for (const char* name : {"cboSecType", "lblSecType", "txtSecKey", "lblSecKey"})
             setEnabled(QString::fromLatin1(name), false);
     }
@@ -229,16 +241,16 @@ void InstallerWindow::WiFi_Zone_Clicked()
     setEnabled(QStringLiteral("lblSSID"), true);
     if (!row)
         ssid->setFocus(Qt::TabFocusReason);
-    loader.Bonus_Controls_Ready = true;
+    bonus_.Bonus_Controls_Ready = true;
 }
 
 // Text typed or pasted into the SSID or key box that a TV's Wi-Fi entry cannot carry is
 // refused as it comes in, with the reason; the box keeps its previous text.
-bool InstallerWindow::WiFi_Text_Refused(QLineEdit* box, const QString& text)
+bool WiFiZonesFrame::WiFi_Text_Refused(QLineEdit* box, const QString& text)
 {
-    auto* zone = ctl<QComboBox>(QStringLiteral("cboWiFiZone"));
-    auto* ssidBox = ctl<QLineEdit>(QStringLiteral("txtSSID"));
-    auto* keyBox = ctl<QLineEdit>(QStringLiteral("txtSecKey"));
+    auto* zone = win_.ctl<QComboBox>(QStringLiteral("cboWiFiZone"));
+    auto* ssidBox = win_.ctl<QLineEdit>(QStringLiteral("txtSSID"));
+    auto* keyBox = win_.ctl<QLineEdit>(QStringLiteral("txtSecKey"));
     const bool isKey = box == keyBox;
     QString ssid = isKey ? ssidBox->text() : text;
     QString key = isKey ? text : keyBox->text();
@@ -250,21 +262,21 @@ bool InstallerWindow::WiFi_Text_Refused(QLineEdit* box, const QString& text)
     // The key counts once a security type other than "None" may be chosen.
     const QString problem = WiFi_Entry_Problem(z, ssid, Security_Code() == 0 ? 0 : 1, key);
     if (problem.isEmpty()) {
-        acceptedText_.insert(box, text);
+        bonus_.boxes.accept(box, text);
         return false;
     }
-    box->setText(acceptedText_.value(box));
+    box->setText(bonus_.boxes.accepted(box));
     s_.ui->message(problem, kInvalidEntry, Buttons::Ok, Icon::Warning);
     return true;
 }
 
-void InstallerWindow::connectWiFi()
+void WiFiZonesFrame::Connect()
 {
-    auto* zone = ctl<QComboBox>(QStringLiteral("cboWiFiZone"));
-    auto* sec = ctl<QComboBox>(QStringLiteral("cboSecType"));
-    auto* ssid = ctl<QLineEdit>(QStringLiteral("txtSSID"));
-    auto* key = ctl<QLineEdit>(QStringLiteral("txtSecKey"));
-    auto* lvw = ctl<QTreeWidget>(QStringLiteral("lvwWiFiList"));
+    auto* zone = win_.ctl<QComboBox>(QStringLiteral("cboWiFiZone"));
+    auto* sec = win_.ctl<QComboBox>(QStringLiteral("cboSecType"));
+    auto* ssid = win_.ctl<QLineEdit>(QStringLiteral("txtSSID"));
+    auto* key = win_.ctl<QLineEdit>(QStringLiteral("txtSecKey"));
+    auto* lvw = win_.ctl<QTreeWidget>(QStringLiteral("lvwWiFiList"));
     if (!zone || !sec || !ssid || !key || !lvw)
         return;
 
@@ -276,8 +288,8 @@ void InstallerWindow::connectWiFi()
             dropPlaceholder(zone, kZoneEntries);
         return false;
     });
-    connect(zone, &QComboBox::activated, this, [this] {
-        if (loader.Bonus_Controls_Ready)
+    QObject::connect(zone, &QComboBox::activated, &win_, [this] {
+        if (bonus_.Bonus_Controls_Ready)
             WiFi_Zone_Clicked();
     });
 
@@ -288,21 +300,21 @@ void InstallerWindow::connectWiFi()
             dropPlaceholder(sec, kSecurityEntries);
         return false;
     });
-    connect(sec, &QComboBox::activated, this, [this, key, zone] {
-        if (!loader.Bonus_Controls_Ready)
+    QObject::connect(sec, &QComboBox::activated, &win_, [this, key, zone] {
+        if (!bonus_.Bonus_Controls_Ready)
             return;
         const int code = Security_Code();
         if (code == 0) {
             setEnabled(QStringLiteral("txtSecKey"), false);
             setEnabled(QStringLiteral("lblSecKey"), false);
-            setBoxText(key, QString());
+            bonus_.boxes.setText(key, QString());
             Save_WiFi_Zone();
             Reset_WiFi_Controls();
             zone->setFocus(Qt::OtherFocusReason);
         } else if (code > 0) {
             setEnabled(QStringLiteral("txtSecKey"), true);
             setEnabled(QStringLiteral("lblSecKey"), true);
-            setBoxText(key, kKeyPlaceholder);
+            bonus_.boxes.setText(key, kKeyPlaceholder);
             key->setFocus(Qt::TabFocusReason);
         }
     });
@@ -318,18 +330,18 @@ void InstallerWindow::connectWiFi()
                              ? QLineEdit::Normal
                              : QLineEdit::Password);
     };
-    connect(reveal, &QAction::toggled, key, updateEcho);
-    connect(key, &QLineEdit::textChanged, key, updateEcho);
+    QObject::connect(reveal, &QAction::toggled, key, updateEcho);
+    QObject::connect(key, &QLineEdit::textChanged, key, updateEcho);
 
-    auto* rule = key->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::LeadingPosition);
+    auto* rule = key->addAction(win_.style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::LeadingPosition);
     rule->setObjectName(QStringLiteral("actSecKeyRule"));
     rule->setVisible(false);
-    connect(key, &QLineEdit::textChanged, this, [this] { Show_Key_Rule(); });
-    connect(sec, &QComboBox::currentIndexChanged, this, [this] { Show_Key_Rule(); });
+    QObject::connect(key, &QLineEdit::textChanged, &win_, [this] { Show_Key_Rule(); });
+    QObject::connect(sec, &QComboBox::currentIndexChanged, &win_, [this] { Show_Key_Rule(); });
 
     for (QLineEdit* box : {ssid, key}) {
-        acceptedText_.insert(box, box->text());
-        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) { WiFi_Text_Refused(box, text); });
+        bonus_.boxes.accept(box, box->text());
+        QObject::connect(box, &QLineEdit::textEdited, &win_, [this, box](const QString& text) { WiFi_Text_Refused(box, text); });
     }
 
     new EventHook(ssid, [this, ssid, zone](QEvent* e) {
@@ -338,9 +350,9 @@ void InstallerWindow::connectWiFi()
             ssid->selectAll();
             return false;
         case QEvent::KeyPress:
-            return placeholderKeyPress(ssid, static_cast<QKeyEvent*>(e), kSSIDPlaceholder);
+            return bonus_.boxes.placeholderKeyPress(ssid, static_cast<QKeyEvent*>(e), kSSIDPlaceholder);
         case QEvent::KeyRelease: {
-            if (!loader.Bonus_Controls_Ready || !isEditKey(static_cast<QKeyEvent*>(e)))
+            if (!bonus_.Bonus_Controls_Ready || !isEditKey(static_cast<QKeyEvent*>(e)))
                 return false;
             const bool named = !ssid->text().isEmpty() && ssid->text() != kSSIDPlaceholder;
             setEnabled(QStringLiteral("cboSecType"), named);
@@ -350,15 +362,13 @@ void InstallerWindow::connectWiFi()
             return false;
         }
         case QEvent::FocusOut: {
-            if (bonusMessageShowing_ || !userMovedOn(static_cast<QFocusEvent*>(e)) || !ssid->isEnabled() ||
+            if (bonus_.boxes.messageShowing() || !userMovedOn(static_cast<QFocusEvent*>(e)) || !ssid->isEnabled() ||
                 zone->currentText().isEmpty())
                 return false;
             const bool named = !ssid->text().isEmpty() && ssid->text() != kSSIDPlaceholder;
             if (!named) {
-                bonusMessageShowing_ = true;
-                s_.ui->message(QStringLiteral("SSID Entry Required!"), kInvalidEntry, Buttons::Ok, Icon::Warning);
-                bonusMessageShowing_ = false;
-                setBoxText(ssid, kSSIDPlaceholder);
+                bonus_.boxes.warn(QStringLiteral("SSID Entry Required!"));
+                bonus_.boxes.setText(ssid, kSSIDPlaceholder);
             }
             setEnabled(QStringLiteral("cboSecType"), named);
             setEnabled(QStringLiteral("lblSecType"), named);
@@ -375,21 +385,19 @@ void InstallerWindow::connectWiFi()
             key->selectAll();
             return false;
         case QEvent::KeyPress:
-            return placeholderKeyPress(key, static_cast<QKeyEvent*>(e), kKeyPlaceholder);
+            return bonus_.boxes.placeholderKeyPress(key, static_cast<QKeyEvent*>(e), kKeyPlaceholder);
         case QEvent::KeyRelease:
-            if (loader.Bonus_Controls_Ready && isEditKey(static_cast<QKeyEvent*>(e)) && !key->text().isEmpty() &&
+            if (bonus_.Bonus_Controls_Ready && isEditKey(static_cast<QKeyEvent*>(e)) && !key->text().isEmpty() &&
                 key->text() != kKeyPlaceholder)
                 Save_WiFi_Zone();
             return false;
         case QEvent::FocusOut:
-            if (bonusMessageShowing_ || !userMovedOn(static_cast<QFocusEvent*>(e)) || !key->isEnabled() ||
+            if (bonus_.boxes.messageShowing() || !userMovedOn(static_cast<QFocusEvent*>(e)) || !key->isEnabled() ||
                 Security_Code() <= 0)
                 return false;
             if (key->text().isEmpty() || key->text() == kKeyPlaceholder) {
-                bonusMessageShowing_ = true;
-                s_.ui->message(QStringLiteral("Security Key Required!"), kInvalidEntry, Buttons::Ok, Icon::Warning);
-                bonusMessageShowing_ = false;
-                setBoxText(key, kKeyPlaceholder);
+                bonus_.boxes.warn(QStringLiteral("Security Key Required!"));
+                bonus_.boxes.setText(key, kKeyPlaceholder);
             }
             return false;
         default:
@@ -398,8 +406,8 @@ void InstallerWindow::connectWiFi()
     });
 
     // The list: a click shows the row's zone; Delete removes the zone shown.
-    connect(lvw, &QTreeWidget::itemClicked, this, [this, zone](QTreeWidgetItem* item) {
-        if (!loader.Bonus_Controls_Ready || !item)
+    QObject::connect(lvw, &QTreeWidget::itemClicked, &win_, [this, zone](QTreeWidgetItem* item) {
+        if (!bonus_.Bonus_Controls_Ready || !item)
             return;
         dropPlaceholder(zone, kZoneEntries);
         const int i = zone->findText(item->text(0));
@@ -410,11 +418,11 @@ void InstallerWindow::connectWiFi()
     });
     new EventHook(lvw, [this, zone](QEvent* e) {
         if (e->type() != QEvent::KeyRelease || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Delete ||
-            !loader.Bonus_Controls_Ready)
+            !bonus_.Bonus_Controls_Ready)
             return false;
         // Only a zone that has a row is deleted; the empty entry or a new zone deletes nothing.
         const int z = zone->currentText().toInt();
-        if (z >= 1 && !Stored([&] { Delete_WiFi_Zone(s_, z); }))
+        if (z >= 1 && !win_.Stored([&] { Delete_WiFi_Zone(s_, z); }))
             return false;
         Reset_WiFi_Controls();
         zone->setFocus(Qt::OtherFocusReason);
