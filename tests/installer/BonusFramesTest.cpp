@@ -3,6 +3,8 @@
 // marks. Ends with the whole way of typed values into a TLX file.
 #include "InstallerWindowFixture.h"
 
+#include "installer/ui/BonusFrames.h"
+
 #include "configlist/Moves.h"
 #include "installer/BonusMarks.h"
 #include "installer/BonusView.h"
@@ -401,7 +403,7 @@ TEST_F(BonusFramesTest, LoaderShowsValues)
     open();
     EXPECT_TRUE(win->Source_Address_Supported());
     s().profile.Apply_Defaults = true;
-    win->Load_BonusControl_Value();
+    win->bonus().Load_BonusControl_Value();
     EXPECT_EQ(bonus(3, 1), 0);
     EXPECT_EQ(bonus(3, 6), 0);
     EXPECT_EQ(bonus(1, 1), 9);
@@ -433,11 +435,11 @@ TEST_F(BonusFramesTest, LoaderPaintsEveryFieldOfTheBonusView)
         for (const auto& [assignment, where] : c.rows)
             setBonus(assignment, where);
         open();
-        win->Clear_BonusControl_Value();
+        win->bonus().Clear_BonusControl_Value();
         const BonusView view = Bonus_View(Read_Bonus_Rows(s()), Bonus_Template_Keys(s()));
         ASSERT_FALSE(view.controls.empty());
         for (int pass = 0; pass < 2; ++pass) {
-            win->Load_BonusControl_Value();
+            win->bonus().Load_BonusControl_Value();
             for (const BonusControlView& v : view.controls) {
                 const std::string where = std::to_string(c.chassis) + " pass " + std::to_string(pass) + " " + v.name.toStdString();
                 QWidget* w = win->control(v.name);

@@ -2,6 +2,8 @@
 // messages, the placeholders of the combos, and what the boxes refuse.
 #include "InstallerWindowFixture.h"
 
+#include "installer/ui/WiFiZonesFrame.h"
+
 #include "configlist/Moves.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/WiFiZones.h"
@@ -163,7 +165,7 @@ TEST_F(WiFiZonesTest, KeyedZoneStoresTheCodeOfTheTypeAndEveryKeyRelease)
 TEST_F(WiFiZonesTest, RequiredEntriesAndExistingZones)
 {
     exec(s().paths.working, "INSERT INTO WiFi VALUES (5, 'Guest', 1, 'abcd'), (7, 'Open', 0, '')");
-    win->List_WiFi_Zones();
+    win->wifi().List_WiFi_Zones();
 
     // Leaving the key box empty with WEP chosen: the message, the placeholder back, the row
     // keeping its last key.
@@ -206,7 +208,7 @@ TEST_F(WiFiZonesTest, RequiredEntriesAndExistingZones)
 TEST_F(WiFiZonesTest, SecuredZoneIsNeverStoredWithoutItsKey)
 {
     exec(s().paths.working, "INSERT INTO WiFi VALUES (5, 'Guest', 4, 'passphrase')");
-    win->List_WiFi_Zones();
+    win->wifi().List_WiFi_Zones();
     chooseZone("5");
     chooseType("WEP");
     ASSERT_EQ(QApplication::focusWidget(), key);
@@ -289,7 +291,7 @@ TEST_F(WiFiZonesTest, KeyBoxWarnsWhileTheKeyDoesNotFitItsType)
 TEST_F(WiFiZonesTest, DeleteRemovesOnlyTheZoneShown)
 {
     exec(s().paths.working, "INSERT INTO WiFi VALUES (3, 'Lobby', 0, ''), (9, 'Spa', 2, 'x')");
-    win->List_WiFi_Zones();
+    win->wifi().List_WiFi_Zones();
     EXPECT_EQ(countLabel(), "2");
 
     // No zone shown: Delete deletes nothing.
@@ -323,7 +325,7 @@ TEST_F(WiFiZonesTest, ComboPlaceholdersAreNeverDoubled)
         chooseZone("8");
         EXPECT_EQ(sec->count(), 8);
         EXPECT_EQ(sec->itemText(0), "Select Type");
-        win->Reset_WiFi_Controls();
+        win->wifi().Reset_WiFi_Controls();
         EXPECT_EQ(zone->count(), 101);
         EXPECT_EQ(zone->itemText(0), "");
         EXPECT_EQ(zone->itemText(1), "1");

@@ -4,6 +4,7 @@
 
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
+#include "installer/ui/BonusFrames.h"
 #include "installer/ui/EventHook.h"
 #include "installer/ui/InstallerWindow.h"
 #include "kit/ui/DropDownCombo.h"
@@ -371,7 +372,7 @@ void CoupledItems::offerFrame(int frame, bool on, bool greyed)
             if (w_.Source_Address_Supported())
                 for (const QString& part : parts->whenSupported)
                     w_.setEnabled(part, true);
-            w_.Check_CateDefault(parts->firstRow.first, parts->firstRow.second);
+            w_.bonus().Check_CateDefault(parts->firstRow.first, parts->firstRow.second);
         }
         return;
     }

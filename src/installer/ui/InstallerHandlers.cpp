@@ -3,7 +3,9 @@
 #include "installer/ItemDecoding.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/WorkingProfile.h"
+#include "installer/ui/BonusFrames.h"
 #include "installer/ui/CoupledItems.h"
+#include "installer/ui/WiFiZonesFrame.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
 #include "store/Db.h"
@@ -39,7 +41,7 @@ void InstallerWindow::storeItem(int item, int value)
     Check_Install_Status();
     Check_Default(item);
     if (item == 7 || item == 8 || item == 9)
-        Check_Volume_Limits();
+        coupled_->Check_Volume_Limits();
 }
 
 // Runs a store of the working profile. When it fails (the database locked by another program,
@@ -58,9 +60,9 @@ bool InstallerWindow::Stored(const std::function<void()>& store)
     QString shown = QStringLiteral("The window shows the stored value again.");
     try {
         Load_IMControl_Value();
-        Load_BonusControl_Value();
-        WiFi_Zone_Clicked();
-        List_WiFi_Zones();
+        bonus_->Load_BonusControl_Value();
+        wifi_->WiFi_Zone_Clicked();
+        wifi_->List_WiFi_Zones();
     } catch (const SQLite::Exception& e) {
         shown = QStringLiteral("The stored values cannot be read either (%1); leave the Installer Menu and come back to it "
                                "once the database is free.")
@@ -76,21 +78,6 @@ void InstallerWindow::showDisplayedVolume(const QString& slider, int position)
     for (const VolumeLabel& v : kVolumeLabels)
         if (slider == QLatin1String(v.slider))
             setCaption(QString::fromLatin1(v.label), QString::number(Displayed_Volume(position)));
-}
-
-void InstallerWindow::Run_Coupled_Handler(int item, int member)
-{
-    coupled_->Run_Coupled_Handler(item, member);
-}
-
-void InstallerWindow::Coupled_After_Load()
-{
-    coupled_->Coupled_After_Load();
-}
-
-void InstallerWindow::Check_Volume_Limits()
-{
-    coupled_->Check_Volume_Limits();
 }
 
 void InstallerWindow::connectHandlers()
@@ -114,8 +101,8 @@ void InstallerWindow::connectHandlers()
             break;
         }
     }
-    connectBonus();
-    connectWiFi();
+    bonus_->Connect();
+    wifi_->Connect();
 }
 
 // One handler per item of kinds O, Ci, Cn, Ld, S and B: compute the value the change

@@ -2,6 +2,8 @@
 // NOT the default", and Restore Defaults.
 #include "installer/DefaultMarks.h"
 #include "installer/WorkingProfile.h"
+#include "installer/ui/BonusFrames.h"
+#include "installer/ui/CoupledItems.h"
 #include "installer/ui/InstallerWindow.h"
 #include "shell/Session.h"
 
@@ -108,7 +110,7 @@ void InstallerWindow::Toggle_Mark_Non_Default()
             Set_Entry_Background(entry, EntryLook::Marked);
         }
     }
-    Toggle_Bonus_Marks(nowOn);
+    bonus_->Toggle_Bonus_Marks(nowOn);
     s_.profile.Mark_Non_Default = nowOn;
 }
 
@@ -123,9 +125,9 @@ void InstallerWindow::Restore_Defaults()
     Load_IMS_Defaults(s_);
     s_.profile.Apply_Defaults = true;
     Load_Bonus_Defaults(s_);
-    Clear_BonusControl_Value();
+    bonus_->Clear_BonusControl_Value();
     if (!s_.profile.BonusTemplate.isEmpty())
-        Load_BonusControl_Value();
+        bonus_->Load_BonusControl_Value();
     Load_IMControl_Value();
     Check_Install_Status();
 }

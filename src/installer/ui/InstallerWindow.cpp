@@ -20,14 +20,6 @@
 
 namespace tavro {
 
-namespace {
-
-const QColor kActiveBack(241, 235, 220);
-const QColor kInactiveBack(227, 220, 200);
-const QColor kMarkedBack(255, 176, 179);
-
-} // namespace
-
 void IndexEntry::mousePressEvent(QMouseEvent* e)
 {
     QLabel::mousePressEvent(e);
@@ -70,58 +62,6 @@ void InstallerWindow::buildMenus()
     connect(mnuMarkNonDefault_, &QAction::triggered, this, [this](bool) { Toggle_Mark_Non_Default(); });
 }
 
-QWidget* InstallerWindow::member(const QString& name, int index) const
-{
-    return controls_.value(arrayName(name, index));
-}
-
-QLabel* InstallerWindow::indexEntry(int item) const
-{
-    return ctl<QLabel>(arrayName(QStringLiteral("txtIndex"), item));
-}
-
-QLabel* InstallerWindow::bonusIndexEntry(int frame) const
-{
-    return ctl<QLabel>(arrayName(QStringLiteral("txtBonusIndex"), frame));
-}
-
-void InstallerWindow::Set_Entry_Background(QLabel* entry, EntryLook look)
-{
-    if (!entry)
-        return;
-    QPalette pal = entry->palette();
-    pal.setColor(QPalette::Window, look == EntryLook::Active ? kActiveBack
-                                   : look == EntryLook::Inactive ? kInactiveBack
-                                                                 : kMarkedBack);
-    entry->setPalette(pal);
-    entry->setAutoFillBackground(true);
-}
-
-void InstallerWindow::Set_Entry_Text_Colour(QLabel* entry, EntryLook look)
-{
-    if (!entry)
-        return;
-    QPalette pal = entry->palette();
-    // The inactive text is the grey of the application's workspace.
-    pal.setColor(QPalette::WindowText, look == EntryLook::Inactive ? QApplication::palette().color(QPalette::Dark)
-                                                                   : QApplication::palette().color(QPalette::WindowText));
-    entry->setPalette(pal);
-}
-
-void InstallerWindow::Set_Entry_Look(QLabel* entry, EntryLook look)
-{
-    Set_Entry_Background(entry, look);
-    Set_Entry_Text_Colour(entry, look);
-}
-
-bool InstallerWindow::Entry_Has_Background(const QLabel* entry, EntryLook look)
-{
-    if (!entry)
-        return false;
-    const QColor c = entry->palette().color(QPalette::Window);
-    return c == (look == EntryLook::Active ? kActiveBack : look == EntryLook::Inactive ? kInactiveBack : kMarkedBack);
-}
-
 void InstallerWindow::Show_Page(int page)
 {
     if (auto* w = ctl<QWidget>(arrayName(QStringLiteral("fraTab"), page)))
@@ -148,12 +88,12 @@ void InstallerWindow::Window_Start()
     bonus_->Bonus_Controls_Ready = false;
 
     MenuPages::Fill_Start_Lists(*this, s_.profile.ChassisID, s_.profile.PTCNVRAMver);
-    Enable_WiFi_Section();
+    wifi_->Enable_WiFi_Section();
 
     Check_Install_Status();
-    Clear_BonusControl_Value();
+    bonus_->Clear_BonusControl_Value();
     if (!s_.profile.BonusTemplate.isEmpty())
-        Load_BonusControl_Value();
+        bonus_->Load_BonusControl_Value();
     Load_IMControl_Value();
     tabRTF_->setCurrentIndex(0);
     Show_Page(0);
@@ -187,9 +127,9 @@ void InstallerWindow::Reload_After_File_Command()
     // Opening an unregistered chassis switches marking off (and a registered one back on).
     mnuMarkNonDefault_->setChecked(s_.profile.Mark_Non_Default);
     Check_Install_Status();
-    Reset_WiFi_Controls();
-    Enable_WiFi_Section();
-    Clear_BonusControl_Value();
+    wifi_->Reset_WiFi_Controls();
+    wifi_->Enable_WiFi_Section();
+    bonus_->Clear_BonusControl_Value();
     // The Wi-Fi zone list and the bonus frames' own steps after New and Open come here.
     Load_IMControl_Value();
 }
@@ -205,64 +145,9 @@ void InstallerWindow::Check_Install_Status()
 
 // ---------------------------------------------------------------- the bonus and Wi-Fi frames
 
-void InstallerWindow::Clear_BonusControl_Value()
-{
-    bonus_->Clear_BonusControl_Value();
-}
-
-void InstallerWindow::Load_BonusControl_Value()
-{
-    bonus_->Load_BonusControl_Value();
-}
-
-void InstallerWindow::Check_CateDefault(int category, int position)
-{
-    bonus_->Check_CateDefault(category, position);
-}
-
 bool InstallerWindow::Source_Address_Supported() const
 {
     return bonus_->Source_Address_Supported;
-}
-
-void InstallerWindow::Toggle_Bonus_Marks(bool on)
-{
-    bonus_->Toggle_Bonus_Marks(on);
-}
-
-void InstallerWindow::connectBonus()
-{
-    bonus_->Connect();
-}
-
-void InstallerWindow::connectWiFi()
-{
-    wifi_->Connect();
-}
-
-void InstallerWindow::Reset_WiFi_Controls()
-{
-    wifi_->Reset_WiFi_Controls();
-}
-
-void InstallerWindow::Enable_WiFi_Section()
-{
-    wifi_->Enable_WiFi_Section();
-}
-
-void InstallerWindow::Save_WiFi_Zone()
-{
-    wifi_->Save_WiFi_Zone();
-}
-
-void InstallerWindow::List_WiFi_Zones()
-{
-    wifi_->List_WiFi_Zones();
-}
-
-void InstallerWindow::WiFi_Zone_Clicked()
-{
-    wifi_->WiFi_Zone_Clicked();
 }
 
 void InstallerWindow::closeEvent(QCloseEvent* e)

@@ -13,7 +13,8 @@
 //   MenuPages             the pages, frames and controls built from the catalogue
 //   BonusFrames           the bonus frames' loaders, marks and handlers
 //   WiFiZonesFrame        the Wi-Fi zones frame
-#include <QHash>
+#include "installer/ui/NamedControls.h"
+
 #include <QLabel>
 #include <QMainWindow>
 
@@ -61,15 +62,6 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-// The objectName of member `index` of a control array: `name(index)`.
-inline QString arrayName(const QString& name, int index)
-{
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
-
-// The three looks of an Index entry.
-enum class EntryLook { Active, Inactive, Marked };
-
 // What the loaders leave for the handlers and the marks. Only this window reads it, and it
 // starts cleared each time the window is built.
 struct LoaderState {
@@ -77,7 +69,7 @@ struct LoaderState {
     bool IM_Controls_Shown = false;    // some active item received a value
 };
 
-class InstallerWindow final : public QMainWindow {
+class InstallerWindow final : public QMainWindow, public NamedControls {
     Q_OBJECT
 public:
     InstallerWindow(Session& s, Navigator& nav);
@@ -97,23 +89,6 @@ public:
     // (Secondary_Part_Unsupported).
     bool partUnsupported(int item) const;
 
-    // ---- the helper family (InstallerLoader.cpp); groups and boxes by their design name ----
-    // Every member visible; "refresh": every member enabled; "disable": every member disabled
-    // and switched off; other modes: visibility only.
-    void Set_Option_State(const QString& mode, const QString& group);
-    // Piece i of the comma-separated text, when not empty, becomes the caption of member i.
-    void Set_Option_Captions(const QString& group, const QString& text);
-    // Hides each listed member; returns whether a number lay outside the group's indexes.
-    bool Hide_Disabled_Options(const QString& group, const QString& text);
-    // Shows a bonus row's stored value in an option group.
-    void Set_Option_Value(int value, const QString& group, const QString& optDisable);
-    // Enables the list and selects the first entry whose item data is `value`.
-    void Select_List_Item(const QString& list, int value);
-    // Index of the first member switched on.
-    std::optional<int> Get_Option_Index(const QString& group) const;
-    // Item data of the selected entry.
-    std::optional<int> Get_List_Selection(const QString& list) const;
-
     // ---- marks (InstallerMarks.cpp) ----
     // One item (n > 0) or every item (0).
     void Check_Default(int item);
@@ -124,38 +99,15 @@ public:
     // The "Restore Defaults" button: asks, then puts every value back to its default.
     void Restore_Defaults();
 
-    // ---- bonus frames and Wi-Fi zones (BonusFrames, WiFiZonesFrame) ----
+    // ---- the window's parts: the bonus frames, the Wi-Fi zones frame, the coupled items ----
     BonusFrames& bonus() { return *bonus_; }
-    void Clear_BonusControl_Value();
-    void Load_BonusControl_Value();
-    void Check_CateDefault(int category, int position);
+    WiFiZonesFrame& wifi() { return *wifi_; }
+    CoupledItems& coupled() { return *coupled_; }
+    // The start IP channel's source-address row was loaded with the bonus frames.
     bool Source_Address_Supported() const;
-    void Reset_WiFi_Controls();
-    // The bonus half of the "Mark when NOT the default" toggle (the check's new state).
-    void Toggle_Bonus_Marks(bool on);
-    // Adds or updates the Wi-Fi row of the zone shown, from the SSID, security type and key.
-    void Save_WiFi_Zone();
-    // Refills the Wi-Fi zone list and its count.
-    void List_WiFi_Zones();
 
-    // ---- controls by design name ----
-    QWidget* control(const QString& name) const { return controls_.value(name); }
-    template <typename T>
-    T* ctl(const QString& name) const
-    {
-        return qobject_cast<T*>(controls_.value(name));
-    }
-    // Member `index` of a control array (`name(index)`).
-    QWidget* member(const QString& name, int index) const;
-    QButtonGroup* group(const QString& name) const { return groups_.value(name); }
-
-    // Index entries, frames and marks.
-    QLabel* indexEntry(int item) const;
-    QLabel* bonusIndexEntry(int frame) const;
-    static void Set_Entry_Look(QLabel* entry, EntryLook look);
-    static void Set_Entry_Background(QLabel* entry, EntryLook look);
-    static void Set_Entry_Text_Colour(QLabel* entry, EntryLook look);
-    static bool Entry_Has_Background(const QLabel* entry, EntryLook look);
+    // A control's enable state by its design name (QWidget's own stays reachable as such).
+    using NamedControls::setEnabled;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -176,13 +128,6 @@ private:
     void Reload_After_File_Command();
     void Enable_WiFi_Section();
 
-    // Loader parts (InstallerLoader.cpp).
-    void fillList(const QString& box, const std::vector<im::Entry>& entries, bool replace);
-    void setEnabled(const QString& name, bool on);
-    void setShown(const QString& name, bool on);
-    void setCaption(const QString& name, const QString& text);
-    QList<QAbstractButton*> members(const QString& group) const;
-
     // Handlers (InstallerHandlers.cpp).
     void connectHandlers();
     void connectItem(const im::MenuItem& item);
@@ -190,26 +135,15 @@ private:
     bool Stored(const std::function<void()>& store);
     void showDisplayedVolume(const QString& slider, int position);
 
-    // Coupled items (CoupledItems*.cpp): the window owns one handler object and forwards
-    // to it (InstallerHandlers.cpp).
+    // The coupled items' handlers (CoupledItems*.cpp), made when the handlers are connected.
     friend class CoupledItems;
     CoupledItems* coupled_ = nullptr;
-    void Run_Coupled_Handler(int item, int member);
-    void Coupled_After_Load();
-    void Check_Volume_Limits();
-
-    // Bonus frames and Wi-Fi zones: their handlers, and the zone shown filled again.
-    void connectBonus();
-    void connectWiFi();
-    void WiFi_Zone_Clicked();
 
     // Marks (InstallerMarks.cpp).
     void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
 
     Navigator& nav_;
     Session& s_;
-    QHash<QString, QWidget*> controls_;      // objectName -> widget, every named control
-    QHash<QString, QButtonGroup*> groups_;   // option and check-box arrays
     QTabBar* tabRTF_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* lblChassisText_ = nullptr;
