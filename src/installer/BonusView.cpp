@@ -3,6 +3,7 @@
 #include "installer/BonusMarks.h"
 #include "installer/CoupledValues.h"
 #include "installer/ItemDecoding.h"
+#include "installer/ItemWords.h"
 #include "installer/MenuCatalogue.h"
 #include "installer/ProfileText.h"
 #include "installer/ProfileWords.h"
@@ -21,35 +22,17 @@ using Key = std::pair<int, int>;
 
 constexpr int kMediaShares = 5;
 
-const QString kNoneChecked = QStringLiteral("none checked");
-
-QString noOption(int value)
-{
-    return QStringLiteral("no option (value %1)").arg(value);
-}
+using words::captionOf;
+using words::noOption;
 
 QString memberName(const QString& name, int index)
 {
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    return im::Member_Name(name, index);
 }
 
 QString memberName(const char* name, int index)
 {
-    return memberName(QString::fromLatin1(name), index);
-}
-
-// The catalogue's text of a label or sub-frame, or of member `index` of a label array.
-QString captionOf(const char* name, int index = -1)
-{
-    const im::Control* c = im::Find_Control(QString::fromLatin1(name));
-    if (!c)
-        return {};
-    if (index < 0)
-        return im::Plain_Caption(c->caption);
-    for (const im::Member& m : c->members)
-        if (m.index == index)
-            return m.caption;
-    return {};
+    return im::Member_Name(QString::fromLatin1(name), index);
 }
 
 // The three labels under an offset slider, by the name its rows give ("sldAudioOffset"...).
@@ -371,7 +354,7 @@ QString Bonus_Frame_Meaning(const BonusView& view, int frame)
             for (const BonusApp& a : c->apps)
                 if (a.checked)
                     out << a.caption;
-        return out.isEmpty() ? kNoneChecked : out.join(QStringLiteral(", "));
+        return out.isEmpty() ? words::kNoneChecked() : out.join(QStringLiteral(", "));
     }
     case 12:
         return option("optWiFiMagicPacket");

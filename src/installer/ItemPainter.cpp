@@ -6,7 +6,7 @@ namespace tavro::paint {
 
 QString member(const QString& name, int index)
 {
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    return im::Member_Name(name, index);
 }
 
 void option(Painter& p, const MenuRow& r, int v, OptionParts parts)

@@ -737,6 +737,11 @@ QString WiFi_Security_List_Text(int code)
     return txt(texts[static_cast<std::size_t>(code)]);
 }
 
+QString Member_Name(const QString& name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
 const Control* Find_Control(const QString& name)
 {
     // Every control by its name, made once from the catalogue (which never changes): the

@@ -139,6 +139,9 @@ QString WiFi_Security_List_Text(int code);
 // the catalogue's "None" (kNoValue) and "0".."200".
 const std::vector<Entry>& Backlight_Entries(int chassisId, int nvramVersion);
 
+// The design name of member `index` of a control array: `name(index)`.
+QString Member_Name(const QString& name, int index);
+
 // A control of an item, a bonus frame or the Wi-Fi zones frame by its name (array name for
 // arrays); nullptr when none has it.
 const Control* Find_Control(const QString& name);

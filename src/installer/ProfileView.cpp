@@ -53,21 +53,12 @@ struct Profile {
         return it != meanings.end() ? it->second : inactive;
     }
 
-    const MenuRow* row(int n) const
-    {
-        return Find_Menu_Row(items, n);
-    }
+    // What the item rules read of the profile.
+    ItemContext context() const { return ItemContext{items, chassis, version, domainName}; }
+    const MenuRow* row(int n) const { return Find_Menu_Row(items, n); }
     MenuRow* row(int n) { return const_cast<MenuRow*>(std::as_const(*this).row(n)); }
-    int value(int n) const
-    {
-        const MenuRow* r = row(n);
-        return r ? r->InsVal.value_or(r->InsDefault) : 0;
-    }
-    bool active(int n) const
-    {
-        const MenuRow* r = row(n);
-        return r && r->Iactive && !r->BoxName.isEmpty();
-    }
+    int value(int n) const { return context().value(n); }
+    bool active(int n) const { return context().active(n); }
 };
 
 bool filled(const std::optional<QString>& text)
@@ -181,7 +172,7 @@ QString itemMeaning(const Profile& p, const MenuRow& r)
 {
     const int v = r.InsVal.value_or(r.InsDefault);
     if (const ItemRule* rule = Item_Rule(r.MenuNum); rule && rule->meaning)
-        return rule->meaning(ItemContext{p.items, p.chassis, p.version, p.domainName}, r, v);
+        return rule->meaning(p.context(), r, v);
     return kindWords(r, v);
 }
 

@@ -4,6 +4,8 @@
 // chosen, and the looks of the Index entries. MenuPages fills the tables while the window is
 // built; the loader, the marks, the handlers, the coupled items and the bonus and Wi-Fi frames
 // reach every control through them.
+#include "installer/MenuCatalogue.h"
+
 #include <QHash>
 #include <QLabel>
 #include <QList>
@@ -18,14 +20,10 @@ class QButtonGroup;
 
 namespace tavro {
 
-namespace im {
-struct Entry;
-} // namespace im
-
 // The objectName of member `index` of a control array: `name(index)`.
 inline QString arrayName(const QString& name, int index)
 {
-    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    return im::Member_Name(name, index);
 }
 
 // The three looks of an Index entry.
