@@ -224,6 +224,15 @@ bool Secondary_Part_Unsupported(const MenuRow& row)
     return Disabled_Options(Group_Member_Indexes(row.BoxName), row.OptDisable).outside;
 }
 
+std::set<int> Unsupported_Secondary_Parts(const std::vector<MenuRow>& rows)
+{
+    std::set<int> out;
+    for (const MenuRow& r : rows)
+        if (Secondary_Part_Unsupported(r))
+            out.insert(r.MenuNum);
+    return out;
+}
+
 ProfilePaint Paint_Profile(std::vector<MenuRow> rows, bool applyDefaults, bool domainName)
 {
     // Rows read before any default is applied: #4 and #104 use #6 and #103 as stored.

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tavro {
@@ -91,6 +92,9 @@ std::map<QString, PaintedControl> Painted_Controls(const std::vector<ItemPaint>&
 // #35's, #87's and #93's check boxes, #113's access code. An item the chassis lacks has
 // none, except #113, whose code goes with the item; any other item: false.
 bool Secondary_Part_Unsupported(const MenuRow& row);
+
+// The items of `rows` whose chassis lacks their secondary part (Secondary_Part_Unsupported).
+std::set<int> Unsupported_Secondary_Parts(const std::vector<MenuRow>& rows);
 
 // The member indexes of a catalogue group, in catalogue order.
 std::vector<int> Group_Member_Indexes(const QString& group);

@@ -32,7 +32,9 @@ void InstallerWindow::Load_IMControl_Value()
     loader.IM_Controls_Shown = false;
     loader.IM_Controls_Ready = false;
     const bool apply = s_.profile.Apply_Defaults;
-    const ProfilePaint paint = Paint_Profile(Read_Menu_Rows(s_), apply, s_.profile.Domain_Name_Mode);
+    const std::vector<MenuRow> rows = Read_Menu_Rows(s_);
+    loader.Parts_Unsupported = Unsupported_Secondary_Parts(rows);
+    const ProfilePaint paint = Paint_Profile(rows, apply, s_.profile.Domain_Name_Mode);
     for (const ItemPaint& item : paint.items)
         Paint_Item(item);
     if (apply)
@@ -127,8 +129,12 @@ void InstallerWindow::Paint_Item(const ItemPaint& paint)
 
 bool InstallerWindow::partUnsupported(int item) const
 {
-    const std::optional<MenuRow> row = Read_Menu_Row(s_, item);
-    return row && Secondary_Part_Unsupported(*row);
+    if (!loader.Parts_Unsupported)
+        return [&] {
+            const std::optional<MenuRow> row = Read_Menu_Row(s_, item);
+            return row && Secondary_Part_Unsupported(*row);
+        }();
+    return loader.Parts_Unsupported->count(item) != 0;
 }
 
 } // namespace tavro

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,9 @@ protected:
 struct LoaderState {
     bool IM_Controls_Ready = false;    // clear while the loader fills the item controls
     bool IM_Controls_Shown = false;    // some active item received a value
+    // The items whose chassis lacks their secondary part, as the rows last loaded say
+    // (Unsupported_Secondary_Parts); read from the working rows when nothing was loaded yet.
+    std::optional<std::set<int>> Parts_Unsupported;
 };
 
 class InstallerWindow final : public QMainWindow, public NamedControls {
