@@ -1,6 +1,7 @@
 // Default marks: the mark picture and Index look of every item, the menu toggle "Mark when
 // NOT the default", and Restore Defaults.
 #include "installer/DefaultMarks.h"
+#include "installer/ItemRules.h"
 #include "installer/WorkingProfile.h"
 #include "installer/ui/BonusFrames.h"
 #include "installer/ui/CoupledItems.h"
@@ -13,13 +14,24 @@
 
 namespace tavro {
 
+namespace {
+
+// The row of the item that carries part of `item`'s value (#6 for #104), or nullptr.
+const MenuRow* carrierRow(const std::vector<MenuRow>& rows, int item)
+{
+    const CarriedValue* carried = Carried_Value(item);
+    return carried ? Find_Menu_Row(rows, carried->carrier) : nullptr;
+}
+
+} // namespace
+
 // Shows one active item's mark from its comparison. In the full pass an item found equal is
 // only touched when its mark is showing.
-void InstallerWindow::showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass)
+void InstallerWindow::showMark(int item, const MenuRow& row, const MenuRow* carrier, bool fullPass)
 {
     QWidget* mark = control(arrayName(QStringLiteral("imgDefault"), item));
     QLabel* entry = indexEntry(item);
-    if (Differs_From_Default(row, carrier6)) {
+    if (Differs_From_Default(row, carrier)) {
         if (mark)
             mark->show();
         Set_Entry_Background(entry, EntryLook::Marked);
@@ -51,8 +63,10 @@ void InstallerWindow::Check_Default(int item)
             return;
         }
         if (marking) {
-            const std::optional<MenuRow> row6 = item == 104 ? Read_Menu_Row(s_, 6) : std::nullopt;
-            showMark(item, *row, row6 ? &*row6 : nullptr, false);
+            // An item compared together with a value another item carries reads that row too.
+            const CarriedValue* carried = Carried_Value(item);
+            const std::optional<MenuRow> carrier = carried ? Read_Menu_Row(s_, carried->carrier) : std::nullopt;
+            showMark(item, *row, carrier ? &*carrier : nullptr, false);
         } else {
             hideMark(item, EntryLook::Active);
         }
@@ -61,14 +75,13 @@ void InstallerWindow::Check_Default(int item)
     }
 
     const std::vector<MenuRow> rows = Read_Menu_Rows(s_);
-    const MenuRow* row6 = Find_Menu_Row(rows, 6);
     for (const MenuRow& r : rows) {
         if (r.BoxName.isEmpty())
             continue;
         if (!r.Iactive)
             hideMark(r.MenuNum, EntryLook::Inactive);
         else if (marking)
-            showMark(r.MenuNum, r, row6, true);
+            showMark(r.MenuNum, r, carrierRow(rows, r.MenuNum), true);
         else
             hideMark(r.MenuNum, EntryLook::Active);
     }
@@ -93,7 +106,6 @@ void InstallerWindow::Toggle_Mark_Non_Default()
 {
     const bool nowOn = mnuMarkNonDefault_->isChecked();
     const std::vector<MenuRow> rows = Read_Menu_Rows(s_);
-    const MenuRow* row6 = Find_Menu_Row(rows, 6);
     for (const MenuRow& r : rows) {
         if (r.BoxName.isEmpty() || !r.Iactive)
             continue;
@@ -104,7 +116,7 @@ void InstallerWindow::Toggle_Mark_Non_Default()
                 mark->hide();
                 Set_Entry_Background(entry, EntryLook::Active);
             }
-        } else if (!Entry_Has_Background(entry, EntryLook::Inactive) && Differs_From_Default(r, row6)) {
+        } else if (!Entry_Has_Background(entry, EntryLook::Inactive) && Differs_From_Default(r, carrierRow(rows, r.MenuNum))) {
             if (mark)
                 mark->show();
             Set_Entry_Background(entry, EntryLook::Marked);

@@ -144,7 +144,7 @@ private:
     CoupledItems* coupled_ = nullptr;
 
     // Marks (InstallerMarks.cpp).
-    void showMark(int item, const MenuRow& row, const MenuRow* carrier6, bool fullPass);
+    void showMark(int item, const MenuRow& row, const MenuRow* carrier, bool fullPass);
 
     Navigator& nav_;
     Session& s_;
