@@ -8,7 +8,7 @@
 // whether it has the item: built-in or chassis captions, frame disabled, mark hidden,
 // control emptied) and, for an active item, "show" (its value in its control, frame
 // enabled). What a control kind does is written once for the kind; what one item does
-// beyond its kind is one row of the item rules in ItemPaint.cpp.
+// beyond its kind is one row of the item rules (installer/ItemRuleTable).
 #include "installer/MenuCatalogue.h"
 #include "installer/MenuRows.h"
 

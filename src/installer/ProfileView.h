@@ -7,9 +7,9 @@
 // (Find_Chassis_Templates) and the catalogue, with the loader's rules and the couplings of
 // the marks. The words of a profile (ProfileWords) print it.
 //
-// The rules of the items whose words do not follow their control's kind are one table of
-// named rules in ProfileView.cpp; the texts the window's loader computes itself are shared
-// through ProfileWords.h.
+// An item whose words do not follow its control's kind is told by its row of the item rules
+// (installer/ItemRuleTable), the same row that says how the window shows it
+// (installer/ItemPaint); the bonus frames are told by installer/BonusView.
 #include "shell/Session.h"
 
 #include <QByteArrayView>
