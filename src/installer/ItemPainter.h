@@ -117,7 +117,6 @@ private:
     std::map<QString, std::vector<im::Entry>> lists_;
 };
 
-
 // An option group: every member offered, the chassis' removals hidden, then `parts` (the
 // item's own parts; `unsupported`: the chassis lacks its secondary part), then the member the
 // value switches on.

@@ -16,7 +16,6 @@ QString noEntry(int value, const char* what)
     return QStringLiteral("no entry (%1 %2)").arg(QLatin1String(what)).arg(value);
 }
 
-
 // The catalogue's text of a label, sub-frame or check box, or of member `index` of a label
 // array.
 QString captionOf(const char* name, int index)
@@ -42,12 +41,10 @@ const im::Member* memberOf(const im::Control* group, int index)
     return nullptr;
 }
 
-
 bool contains(const std::vector<int>& v, int x)
 {
     return std::find(v.begin(), v.end(), x) != v.end();
 }
-
 
 QString entryWithText(const std::vector<im::Entry>& entries, const QString& text, const QString& missing)
 {
@@ -115,6 +112,5 @@ QString kindWords(const MenuRow& r, int v)
         return entryWithText(entries, QString::number(v), noEntry(v));
     return QString::number(v);
 }
-
 
 } // namespace tavro::words
