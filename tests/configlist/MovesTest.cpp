@@ -401,6 +401,14 @@ TEST_F(MovesTest, UnreadableListRowsChangeNothing)
         {"WiFi_Zones", "z\0" "5\0AB\0" "0"s,
          "The Wi-Fi zone data holds \"z\" as a zone number; it is not a number from 0 to 255."},
         {"WiFi_Zones", "1\0" "5\0AB\0" "0\0" "1\0" "5\0CD\0" "0"s, "The Wi-Fi zone data holds zone 1 twice."},
+        // Rows of other readings: "<<" reads a bonus or Wi-Fi row as the writer reads it, and
+        // refuses what the writer refuses.
+        {"Bonus_Menu", "0 2 1 1 2 7 1 10 0 0 1 0 80", "The bonus data holds a record of category 0, which is no bonus category."},
+        {"Bonus_Menu", "9 2 abcd", "The bonus record of category 9 counts 2 value bytes, but holds 4."},
+        {"Bonus_Menu", "2 7 1 10 0 0 1 0 0080",
+         "The bonus data holds \"0080\" for value 7 of category 2, which is not a byte value (0 to 255, or -1 to -255)."},
+        {"WiFi_Zones", "1\0" "5\0AB\0" "0\0" "2"s, "The Wi-Fi zone data ends inside the entry of zone 2."},
+        {"WiFi_Zones", "1\0" "6\0AB\0" "0"s, "Wi-Fi zone 1 gives the entry length 6, but its SSID and key need 5."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -431,47 +439,6 @@ TEST_F(MovesTest, UnreadableListRowsChangeNothing)
         EXPECT_EQ(tavro::test::databaseDump(s().paths.working), before);
         EXPECT_EQ(s().profile.ChassisID, 0);
         EXPECT_TRUE(s().store.WiFi_Present);
-    }
-}
-
-// "<<" reads a bonus or Wi-Fi row as the writer reads it, and refuses what the writer refuses.
-TEST_F(MovesTest, ListRowsOfOtherReadingsAreRefused)
-{
-    struct Case {
-        const char* table;
-        std::string data;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"Bonus_Menu", "0 2 1 1 2 7 1 10 0 0 1 0 80", "The bonus data holds a record of category 0, which is no bonus category."},
-        {"Bonus_Menu", "9 2 abcd", "The bonus record of category 9 counts 2 value bytes, but holds 4."},
-        {"Bonus_Menu", "2 7 1 10 0 0 1 0 0080",
-         "The bonus data holds \"0080\" for value 7 of category 2, which is not a byte value (0 to 255, or -1 to -255)."},
-        {"WiFi_Zones", "1\0" "5\0AB\0" "0\0" "2"s, "The Wi-Fi zone data ends inside the entry of zone 2."},
-        {"WiFi_Zones", "1\0" "6\0AB\0" "0"s, "Wi-Fi zone 1 gives the entry length 6, but its SSID and key need 5."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
-        app.freshWorkingDatabase();
-        Reset_All(s());
-        exec(s().paths.list, "DELETE FROM Installer_Menu; DELETE FROM Bonus_Menu; DELETE FROM WiFi_Zones;"
-                             "INSERT INTO Installer_Menu VALUES (11, 94, 1, 0, 131, '0');");
-        {
-            SQLite::Database list(s().paths.list.toStdString(), SQLite::OPEN_READWRITE);
-            SQLite::Statement q(list, std::string("INSERT INTO ") + c.table + " VALUES (0, 94, 1, 0, 0, ?)");
-            q.bind(1, c.data);
-            q.exec();
-        }
-        const std::string before = tavro::test::databaseDump(s().paths.working);
-        app.prompter().shown.clear();
-
-        const MoveResult r = Profile_From_List(s(), item(11, 94, 1, 0));
-        EXPECT_FALSE(r.moved);
-        EXPECT_EQ(r.error, "The TAVRO Configuration List item 11 94 1 0 cannot be made the current Installer Menu "
-                           "settings.\r\n" + QString::fromUtf8(c.error));
-        ASSERT_EQ(app.prompter().shown.size(), 1u);
-        EXPECT_EQ(app.prompter().shown[0].text, r.error);
-        EXPECT_EQ(tavro::test::databaseDump(s().paths.working), before);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "store/Db.h"
 #include "support/TestSupport.h"
 
+#include "WorkingStateFixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -80,18 +82,9 @@ protected:
     {
         app.freshWorkingDatabase();
         Reset_All(s());
-        exec(s().paths.working,
-             "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) "
-             "VALUES (40, 40, 40, 1, 'Old', 255, '', '', '_ 2 _ _ _ _ _ _');"
-             "INSERT INTO IP_Channel_Map (Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, label, logo_num, logo_text, "
-             "Attrib, RestrictZones, Src_Addr) VALUES (500, 'UDP', '239.1.1.1', 5000, 1, 'Films', 255, '', '', '', '0.0.0.0');"
-             "INSERT INTO WiFi VALUES (1, 'Guest', 0, '');"
-             "UPDATE Bonus SET CateVal = 99 WHERE CategoryID = 1;"
-             "UPDATE Install SET InsVal = 77 WHERE MenuNum = 9;");
-        s().store = {1, 1, true, true, true, false, false};
+        tavro::test::putWorkingState(s());
         s().profile.ChassisID = 42;
         s().profile.PTCNVRAMver = 11;
-        s().profile.Bonus_Loaded = true;
         s().project.Project_Title = QStringLiteral("before.rml");
         s().project.Project_Path = QStringLiteral("/somewhere/before.rml");
         app.prompter().shown.clear();

@@ -4,6 +4,8 @@
 #include "installer/WorkingStore.h"
 #include "support/TestSupport.h"
 
+#include "WorkingStateFixture.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -77,16 +79,7 @@ protected:
     // Some working state an import must replace or keep.
     void workingState()
     {
-        exec(s().paths.working,
-             "INSERT INTO RF_Channel_Map (Logical, Physical, Major, Minor, label, logo_num, logo_text, Attrib, RestrictZones) "
-             "VALUES (40, 40, 40, 1, 'Old', 255, '', '', '_ 2 _ _ _ _ _ _');"
-             "INSERT INTO IP_Channel_Map (Logical, Broadcast, IP_Addr, Port_Addr, Prog_Num, label, logo_num, logo_text, "
-             "Attrib, RestrictZones, Src_Addr) VALUES (500, 'UDP', '239.1.1.1', 5000, 1, 'Films', 255, '', '', '', '0.0.0.0');"
-             "INSERT INTO WiFi VALUES (1, 'Guest', 0, '');"
-             "UPDATE Bonus SET CateVal = 99 WHERE CategoryID = 1;"
-             "UPDATE Install SET InsVal = 77 WHERE MenuNum = 9;");
-        s().store = {1, 1, true, true, true, false, false};
-        s().profile.Bonus_Loaded = true;
+        tavro::test::putWorkingState(s());
     }
 
     long long item(int n) { return scalar(s().paths.working, "SELECT InsVal FROM Install WHERE MenuNum = " + std::to_string(n)); }

@@ -637,17 +637,21 @@ TEST_F(ShellTest, ExitAsksBeforeLosingWorkNotInTheList)
     };
     const Case cases[] = {{"frmFileMgr", Answer::No}, {"frmMain", Answer::No},  {"frmInstall", Answer::No},
                           {"frmFileMgr", Answer::Yes}, {"frmMain", Answer::Yes}, {"frmInstall", Answer::Yes}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.from) + (c.answer == Answer::Yes ? " Yes" : " No"));
+    // A fresh run with work not in the list. A run refused its end (No) is then cut off here:
+    // its start offers that work back, and is told No.
+    const auto runWithUnlistedWork = [this] {
         shell.reset();
         app.prompter().shown.clear();
         shell = std::make_unique<Shell>(app.session(), *settings);
-        // A run refused its end (No) is then cut off here: its start offers that work back.
         app.prompter().answers = {Answer::No};
         start();
         app.prompter().answers.clear();
         app.prompter().shown.clear();
         makeUnlistedWork(s());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + (c.answer == Answer::Yes ? " Yes" : " No"));
+        runWithUnlistedWork();
         // The list is unsaved as well: its own question follows a Yes.
         s().list.List_Saved = false;
         s().list.List_Has_Items = false;
@@ -690,14 +694,7 @@ TEST_F(ShellTest, ExitAsksBeforeLosingWorkNotInTheList)
     }
 
     // Work that is in the list is not asked about.
-    shell.reset();
-    app.prompter().shown.clear();
-    shell = std::make_unique<Shell>(app.session(), *settings);
-    app.prompter().answers = {Answer::No};
-    start();
-    app.prompter().answers.clear();
-    app.prompter().shown.clear();
-    makeUnlistedWork(s());
+    runWithUnlistedWork();
     ASSERT_TRUE(IP_Map_To_List(s()).moved);
     ASSERT_TRUE(Profile_To_List(s()).moved);
     s().list.List_Saved = true;
